@@ -1,0 +1,269 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The catalogue is derived once, during static initialisation, from its defining
+// rule instead of being typed in: every primitive restricted-growth word of length 1..8, classed by
+// (letter count, sorted multiplicities), classes in a fixed order, and inside a
+// class ordered by multiset, then by the word itself.
+#include "patterns/catalogue.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace rytm {
+namespace {
+
+// Restricted-growth words of length 1..8 number 1+2+5+15+52+203+877+4140.
+constexpr int Candidate_Total = 5295;
+
+struct Word {
+    char Letters[Max_Letters] = {};
+    int Period = 0;
+    int Letter_Count = 0;
+    int Class = -1;
+    char Sorted[Max_Letters] = {};
+};
+
+struct Class_Key {
+    int Parts[Max_Letters] = {}; // multiplicities, ascending
+    int Size = 0;
+};
+
+bool is_primitive(const Word &w)
+{
+    for (int d = 1; d < w.Period; ++d) {
+        if (w.Period % d != 0)
+            continue;
+        bool repeats = true;
+        for (int i = d; i < w.Period && repeats; ++i)
+            repeats = w.Letters[i] == w.Letters[i - d];
+        if (repeats)
+            return false;
+    }
+    return true;
+}
+
+using Word_List = std::vector<Word>;
+
+// Extends a restricted-growth prefix letter by letter; a letter may repeat any
+// earlier letter or be the next unused one.
+void grow(Word_List &out, Word &w, int length, int used)
+{
+    if (length == w.Period) {
+        w.Letter_Count = used;
+        out.push_back(w);
+        return;
+    }
+    for (int letter = 0; letter <= used && letter < Max_Letters; ++letter) {
+        w.Letters[length] = static_cast<char>('A' + letter);
+        grow(out, w, length + 1, std::max(used, letter + 1));
+    }
+}
+
+Class_Key key_of(const Word &w)
+{
+    Class_Key key;
+    key.Size = w.Letter_Count;
+    for (int i = 0; i < w.Period; ++i)
+        ++key.Parts[w.Letters[i] - 'A'];
+    std::sort(key.Parts, key.Parts + key.Size);
+    return key;
+}
+
+bool same_key(const Class_Key &a, const Class_Key &b)
+{
+    if (a.Size != b.Size)
+        return false;
+    for (int i = 0; i < a.Size; ++i)
+        if (a.Parts[i] != b.Parts[i])
+            return false;
+    return true;
+}
+
+struct Class_List {
+    std::array<Class_Key, Class_Total> Items{};
+    int Size = 0;
+};
+
+// Ascending part sequences of a given size with a sum above the size and at most 8,
+// produced in lexicographic order.
+void partitions(Class_List &out, Class_Key &key, int index, int smallest, int sum)
+{
+    if (index == key.Size) {
+        if (sum > key.Size)
+            out.Items[out.Size++] = key;
+        return;
+    }
+    for (int part = smallest; sum + part + (key.Size - index - 1) * part <= Max_Letters; ++part) {
+        key.Parts[index] = part;
+        partitions(out, key, index + 1, part, sum + part);
+    }
+}
+
+Class_List class_order()
+{
+    Class_List list;
+    // Classes 0..7: all letters different.
+    for (int k = 1; k <= Max_Letters; ++k) {
+        Class_Key key;
+        key.Size = k;
+        for (int i = 0; i < k; ++i)
+            key.Parts[i] = 1;
+        list.Items[list.Size++] = key;
+    }
+    // Classes 8..58: k = 2..7, partitions with a repeated letter.
+    for (int k = 2; k < Max_Letters; ++k) {
+        Class_Key key;
+        key.Size = k;
+        partitions(list, key, 0, 1, 0);
+    }
+    return list;
+}
+
+bool before(const Word &a, const Word &b)
+{
+    if (a.Class != b.Class)
+        return a.Class < b.Class;
+    for (int i = 0; i < Max_Letters; ++i)
+        if (a.Sorted[i] != b.Sorted[i])
+            return a.Sorted[i] < b.Sorted[i];
+    for (int i = 0; i < Max_Letters; ++i)
+        if (a.Letters[i] != b.Letters[i])
+            return a.Letters[i] < b.Letters[i];
+    return false;
+}
+
+} // namespace
+
+Catalogue_Tables Build_Catalogue()
+{
+    Word_List all;
+    all.reserve(Candidate_Total);
+    for (int p = 1; p <= Max_Letters; ++p) {
+        Word w;
+        w.Period = p;
+        w.Letters[0] = 'A';
+        grow(all, w, 1, 1);
+    }
+
+    const Class_List classes = class_order();
+    std::vector<Word> kept;
+    kept.reserve(Sequence_Total);
+    for (Word w : all) {
+        if (!is_primitive(w))
+            continue;
+        const Class_Key key = key_of(w);
+        for (int c = 0; c < classes.Size; ++c)
+            if (same_key(classes.Items[c], key))
+                w.Class = c;
+        for (int j = 0; j < w.Period; ++j)
+            w.Sorted[j] = w.Letters[j];
+        std::sort(w.Sorted, w.Sorted + w.Period);
+        kept.push_back(w);
+    }
+    std::sort(kept.begin(), kept.end(), before);
+
+    Catalogue_Tables cat;
+    for (int i = 0; i < Sequence_Total; ++i) {
+        const Word &w = kept[i];
+        R_Sequence &s = cat.Sequences[i];
+        s.Count = w.Letter_Count;
+        s.Period = w.Period;
+        for (int j = 0; j < Max_Letters; ++j) {
+            if (j < w.Letter_Count)
+                s.Collection.Chars[j] = static_cast<char>('A' + j);
+            s.MultiSet.Chars[j] = j < w.Period ? w.Sorted[j] : ' ';
+            if (j < w.Period)
+                s.Sequence.Chars[j] = w.Letters[j];
+        }
+        R_Record_Sequences &c = cat.Classes[w.Class];
+        if (c.Count == 0)
+            c.From = i;
+        ++c.Count;
+    }
+    return cat;
+}
+
+namespace {
+const Catalogue_Tables The_Catalogue = Build_Catalogue();
+} // namespace
+
+const std::array<R_Sequence, Sequence_Total> &Tab_Sequence = The_Catalogue.Sequences;
+const std::array<R_Record_Sequences, Class_Total> &Tab_Record_Sequences = The_Catalogue.Classes;
+
+// Classes of equal letter count and period share one text.
+#define RYTM_ALL(n) "Szlaczek zbudowany jest z " n " powtarzających się zgodnie z pewną regułą piktogramów."
+#define RYTM_EVERY(n, places) "Szlaczek zbudowany jest z " n " piktogramów, które powtarzają się co " places "."
+
+constexpr std::array<R_Description, Description_Total> Tab_Description = {{
+    // all letters different, k = 1..8
+    {0, "Szlaczek zbudowany jest z jednego powtarzającego się piktogramu."},
+    {1, RYTM_ALL("dwóch")},
+    {2, RYTM_ALL("trzech")},
+    {3, RYTM_ALL("czterech")},
+    {4, RYTM_ALL("pięciu")},
+    {5, RYTM_ALL("sześciu")},
+    {6, RYTM_ALL("siedmiu")},
+    {7, RYTM_ALL("ośmiu")},
+    // two letters
+    {8, RYTM_EVERY("dwóch", "trzy miejsca")},
+    {9, RYTM_EVERY("dwóch", "cztery miejsca")},
+    {10, RYTM_EVERY("dwóch", "pięć miejsc")},
+    {11, RYTM_EVERY("dwóch", "sześć miejsc")},
+    {12, RYTM_EVERY("dwóch", "siedem miejsc")},
+    {13, RYTM_EVERY("dwóch", "osiem miejsc")},
+    {14, RYTM_EVERY("dwóch", "cztery miejsca")},
+    {15, RYTM_EVERY("dwóch", "pięć miejsc")},
+    {16, RYTM_EVERY("dwóch", "sześć miejsc")},
+    {17, RYTM_EVERY("dwóch", "siedem miejsc")},
+    {18, RYTM_EVERY("dwóch", "osiem miejsc")},
+    {19, RYTM_EVERY("dwóch", "sześć miejsc")},
+    {20, RYTM_EVERY("dwóch", "siedem miejsc")},
+    {21, RYTM_EVERY("dwóch", "osiem miejsc")},
+    {22, RYTM_EVERY("dwóch", "osiem miejsc")},
+    // three letters
+    {23, RYTM_EVERY("trzech", "cztery miejsca")},
+    {24, RYTM_EVERY("trzech", "pięć miejsc")},
+    {25, RYTM_EVERY("trzech", "sześć miejsc")},
+    {26, RYTM_EVERY("trzech", "siedem miejsc")},
+    {27, RYTM_EVERY("trzech", "osiem miejsc")},
+    {28, RYTM_EVERY("trzech", "pięć miejsc")},
+    {29, RYTM_EVERY("trzech", "sześć miejsc")},
+    {30, RYTM_EVERY("trzech", "siedem miejsc")},
+    {31, RYTM_EVERY("trzech", "osiem miejsc")},
+    {32, RYTM_EVERY("trzech", "siedem miejsc")},
+    {33, RYTM_EVERY("trzech", "osiem miejsc")},
+    {34, RYTM_EVERY("trzech", "sześć miejsc")},
+    {35, RYTM_EVERY("trzech", "siedem miejsc")},
+    {36, RYTM_EVERY("trzech", "osiem miejsc")},
+    {37, RYTM_EVERY("trzech", "osiem miejsc")},
+    // four letters
+    {38, RYTM_EVERY("czterech", "pięć miejsc")},
+    {39, RYTM_EVERY("czterech", "sześć miejsc")},
+    {40, RYTM_EVERY("czterech", "siedem miejsc")},
+    {41, RYTM_EVERY("czterech", "osiem miejsc")},
+    {42, RYTM_EVERY("czterech", "sześć miejsc")},
+    {43, RYTM_EVERY("czterech", "siedem miejsc")},
+    {44, RYTM_EVERY("czterech", "osiem miejsc")},
+    {45, RYTM_EVERY("czterech", "osiem miejsc")},
+    {46, RYTM_EVERY("czterech", "siedem miejsc")},
+    {47, RYTM_EVERY("czterech", "osiem miejsc")},
+    {48, RYTM_EVERY("czterech", "osiem miejsc")},
+    // five letters
+    {49, RYTM_EVERY("pięciu", "sześć miejsc")},
+    {50, RYTM_EVERY("pięciu", "siedem miejsc")},
+    {51, RYTM_EVERY("pięciu", "osiem miejsc")},
+    {52, RYTM_EVERY("pięciu", "siedem miejsc")},
+    {53, RYTM_EVERY("pięciu", "osiem miejsc")},
+    {54, RYTM_EVERY("pięciu", "osiem miejsc")},
+    // six and seven letters
+    {55, RYTM_EVERY("sześciu", "siedem miejsc")},
+    {56, RYTM_EVERY("sześciu", "osiem miejsc")},
+    {57, RYTM_EVERY("sześciu", "osiem miejsc")},
+    {58, RYTM_EVERY("siedmiu", "osiem miejsc")},
+    // level 13 mixes classes and tells none of them
+    {59, "Szlaczek zbudowany jest z kilku piktogramów, które powtarzają się zgodnie z pewną regułą."},
+}};
+
+#undef RYTM_ALL
+#undef RYTM_EVERY
+
+} // namespace rytm
