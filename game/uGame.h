@@ -220,6 +220,8 @@ public:
     void Play_Sound(int id);
     // The callers' rule: ask for a sound only while the sound folder exists.
     bool Sound_Folder_Exists() const;
+    // The player behind Play_Sound (made with the window).
+    Sound_Player *Sounds() const { return Player; }
 
     // ---- Menu bar and control state (view/menu_bar.cpp)
     void Refresh_Controls();

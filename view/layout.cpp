@@ -3,6 +3,8 @@
 // events to the handlers. Nothing here is moved or resized later.
 #include "game/uGame.h"
 
+#include "assets/sound_player.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -366,8 +368,12 @@ T_Form::T_Form(QWidget *parent) : QWidget(parent)
     Reset_Game_Arrays(*this);
     rytm::Clear_Level(G_Level);
     Build_Layout();
+    Player = new Sound_Player(this);
     Wire_Events();
     FormCreate();
+    // Loads the sounds in the background now, so that the first one is ready.
+    if (!Base_S.isEmpty())
+        Player->Set_Folder(Base_S);
 }
 
 T_Form::~T_Form() = default;
