@@ -362,7 +362,7 @@ void Set_Button(T_Picture_Button *button, const R_Button_Spec &s)
 
 } // namespace
 
-T_Form::T_Form(QWidget *parent) : QWidget(parent)
+T_Form::T_Form(QWidget *parent, bool run_form_create) : QWidget(parent)
 {
     Install_Font_Substitutes();
     Reset_Game_Arrays(*this);
@@ -370,7 +370,8 @@ T_Form::T_Form(QWidget *parent) : QWidget(parent)
     Build_Layout();
     Player = new Sound_Player(this);
     Wire_Events();
-    FormCreate();
+    if (run_form_create)
+        FormCreate();
     // Loads the sounds in the background now, so that the first one is ready.
     if (!Base_S.isEmpty())
         Player->Set_Folder(Base_S);
