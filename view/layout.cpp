@@ -4,6 +4,7 @@
 #include "game/uGame.h"
 
 #include "assets/sound_player.h"
+#include "view/pictogram_cache.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -362,7 +363,8 @@ void Set_Button(T_Picture_Button *button, const R_Button_Spec &s)
 
 } // namespace
 
-T_Form::T_Form(QWidget *parent, bool run_form_create) : QWidget(parent)
+T_Form::T_Form(QWidget *parent, bool run_form_create)
+    : QWidget(parent), Pikto_Cache(std::make_unique<Pictogram_Cache>())
 {
     Install_Font_Substitutes();
     Reset_Game_Arrays(*this);
