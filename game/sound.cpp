@@ -6,10 +6,11 @@
 
 namespace rytm {
 
-void T_Form::Play_Sound(int /*id*/)
+void T_Form::Play_Sound(int id)
 {
     if (!B_Sound)
         return;
+    Q_EMIT Sound_Requested(id);
 }
 
 bool T_Form::Sound_Folder_Exists() const
