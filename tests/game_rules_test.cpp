@@ -75,6 +75,93 @@ protected:
 
     void answer_with(int strip_place) { QTest::mouseClick(form->Strip_Cell[static_cast<std::size_t>(strip_place)], Qt::LeftButton); }
 
+    int pict(int place) const { return form->T_Border_Pict[static_cast<std::size_t>(place)]; }
+    int current_place() const { return form->Game.Answer[static_cast<std::size_t>(form->Game.No_Answer)]; }
+
+    // An uncovered strip place showing this pictogram (optionally a different one), or -1.
+    int strip_place_showing(int id, bool same = true) const
+    {
+        for (int t = 0; t < Strip_Cells; ++t)
+            if (form->T_Border_Visb[t] && (pict(t) == id) == same)
+                return t;
+        return -1;
+    }
+
+    // Uncovers a free strip place that shows this pictogram, as a child looking for it would.
+    bool reveal_in_strip(int id)
+    {
+        for (int t = 0; t < Strip_Cells; ++t)
+            if (pict(t) == id && !form->T_Border_Used[t]) {
+                uncover(t);
+                return form->T_Border_Visb[t];
+            }
+        return false;
+    }
+
+    // Before "I know": uncovers one place of every letter in the strip, rarest letters first.
+    void reveal_every_letter()
+    {
+        std::vector<std::pair<int, int>> letters; // occurrences in the strip, id
+        for (int id : std::set<int>(form->T_Border_Pict.begin(), form->T_Border_Pict.end())) {
+            int seen = 0;
+            for (int t = 0; t < Strip_Cells; ++t)
+                seen += pict(t) == id;
+            letters.emplace_back(seen, id);
+        }
+        std::sort(letters.begin(), letters.end());
+        for (const auto &[seen, id] : letters)
+            if (strip_place_showing(id) < 0)
+                reveal_in_strip(id);
+    }
+
+    // Answers every question right, uncovering what is missing; spoils the game on request
+    // with one wrong answer first, where the border has two pictures.
+    void answer_all(bool spoil = false)
+    {
+        for (int step = 0; step < 200 && (form->Game.State == Game_State::Warm_Up || form->Game.State == Game_State::Answering); ++step) {
+            const int wanted = pict(current_place());
+            if (spoil && form->No_Error) {
+                const int wrong = strip_place_showing(wanted, false);
+                if (wrong >= 0) {
+                    answer_with(wrong);
+                    continue;
+                }
+            }
+            const int right = strip_place_showing(wanted);
+            if (right >= 0) {
+                answer_with(right);
+                continue;
+            }
+            const bool answering_only = form->Game.State == Game_State::Answering;
+            if (answering_only)
+                QTest::mouseClick(form->tb_NoKnow, Qt::LeftButton);
+            ASSERT_TRUE(reveal_in_strip(wanted)) << "no free strip place shows pictogram " << wanted;
+            if (answering_only)
+                QTest::mouseClick(form->tb_Know, Qt::LeftButton);
+        }
+    }
+
+    // Ticks the end show until the game is over.
+    int run_show()
+    {
+        int ticks = 0;
+        while (form->Game.State == Game_State::End_Show && ticks < 100) {
+            form->t_End_GameTimer();
+            ++ticks;
+        }
+        return ticks;
+    }
+
+    // Replaces the drawn pattern by the first of a class, keeping the rest of the start.
+    void use_class(int class_number)
+    {
+        const R_Record_Sequences &cls = Tab_Record_Sequences[static_cast<std::size_t>(class_number)];
+        form->Game.Sequence = Tab_Sequence[static_cast<std::size_t>(cls.From)];
+        form->Pick_Pictograms();
+        form->Build_Period();
+        form->Build_Border();
+    }
+
     QTemporaryDir sounds;
     std::unique_ptr<T_Form> form;
     std::unique_ptr<QSignalSpy> played;
@@ -315,5 +402,209 @@ TEST_F(Rules, RefusedClicksChangeNothing)
         QTest::mouseClick(form->Border_Cell[static_cast<std::size_t>(place - std::max(form->Game.Offset, 0))], Qt::LeftButton);
         EXPECT_TRUE(snapshot(*form) == before);
         EXPECT_TRUE(sounds_played().empty());
+    }
+}
+
+// A right answer reveals the question place without counting it; the next uncovering
+// counts it with the new place. An answer by another place with the same picture is right.
+TEST_F(Rules, RightAnswerAndTheCount)
+{
+    start(0); // "AB", nothing blocked
+    const int c = current_place();
+    ASSERT_TRUE(reveal_in_strip(pict(c)));
+    const int uncovered = form->Game.Count_NoHide;
+    const int t = strip_place_showing(pict(c));
+    ASSERT_NE(t, c);
+    played->clear();
+    answer_with(t);
+    EXPECT_EQ(sounds_played(), (std::vector<int>{Sound_Right}));
+    EXPECT_EQ(form->l_A_Answer->text(), QStringLiteral("DOBRZE "));
+    EXPECT_FALSE(form->i_Answer_T->isHidden());
+    EXPECT_TRUE(form->i_Answer_F->isHidden());
+    EXPECT_TRUE(form->T_Border_Visb[c]);
+    EXPECT_EQ(form->Game.Answer[0], No_Question);
+    EXPECT_EQ(form->Game.No_Answer, 1);
+    EXPECT_TRUE(form->l_IQuest_1->font().bold());
+    EXPECT_FALSE(form->l_IQuest_0->font().bold());
+    EXPECT_EQ(form->Game.Count_NoHide, uncovered);
+    EXPECT_EQ(form->l_IStatist->text(), QString::number(uncovered));
+
+    int next = 30;
+    while (form->T_Border_Used[next])
+        ++next;
+    uncover(next);
+    EXPECT_EQ(form->Game.Count_NoHide, uncovered + 2);
+}
+
+// A wrong answer spoils the game: it can still be won, but no best result is stored;
+// going back with the dark bulb spoils it too and keeps the questions where they were.
+TEST_F(Rules, SpoiltGamesStoreNothing)
+{
+    start(7); // scored 1: "ABCDE"
+    reveal_every_letter();
+    QTest::mouseClick(form->tb_Know, Qt::LeftButton);
+    ASSERT_EQ(form->Game.State, Game_State::Answering);
+    played->clear();
+    const Snapshot before = snapshot(*form);
+    answer_with(strip_place_showing(pict(current_place()), false));
+    EXPECT_EQ(sounds_played(), (std::vector<int>{Sound_Wrong}));
+    EXPECT_EQ(form->l_A_Answer->text(), QStringLiteral("ŹLE "));
+    EXPECT_TRUE(form->i_Answer_T->isHidden());
+    EXPECT_FALSE(form->i_Answer_F->isHidden());
+    EXPECT_FALSE(form->No_Error);
+    EXPECT_TRUE(form->Game == before.Game) << "a wrong answer changes no record but No_Error";
+    answer_all();
+    EXPECT_EQ(form->Game.State, Game_State::End_Show);
+    EXPECT_EQ(form->G_Level.Result_Level[7], No_Result);
+    EXPECT_EQ(form->l_I_7->text(), QStringLiteral("?"));
+
+    start(8);
+    reveal_every_letter();
+    QTest::mouseClick(form->tb_Know, Qt::LeftButton);
+    const auto asked = form->Game.Answer;
+    QTest::mouseClick(form->tb_NoKnow, Qt::LeftButton);
+    EXPECT_EQ(form->Game.State, Game_State::Uncovering);
+    EXPECT_FALSE(form->No_Error);
+    EXPECT_EQ(form->l_NoHide->text(), QStringLiteral("   MIEJSCA ODKRYTE"));
+    QTest::mouseClick(form->tb_Know, Qt::LeftButton);
+    EXPECT_EQ(form->Game.Answer, asked);
+    EXPECT_EQ(form->l_NoHide->text(), QStringLiteral("   WYBÓR ODPOWIEDZI"));
+    answer_all();
+    EXPECT_EQ(form->Game.State, Game_State::End_Show);
+    EXPECT_EQ(form->G_Level.Result_Level[8], No_Result);
+
+    // A spotless game stores its count, shown in the column of its level.
+    start(8);
+    reveal_every_letter();
+    QTest::mouseClick(form->tb_Know, Qt::LeftButton);
+    answer_all();
+    EXPECT_EQ(form->G_Level.Result_Level[8], form->Game.Count_NoHide);
+    EXPECT_EQ(form->l_I_8->text(), QString::number(form->Game.Count_NoHide));
+}
+
+// Winning scrolls to a whole number of show steps, (27 div P + 1) * (P + 1), and the show
+// steps back by P + 1 per tick to 0, blanking one period group of the strip per tick.
+TEST_F(Rules, WinAndEndShow)
+{
+    struct Case {
+        int Class, Period, Start_Position, Ticks;
+    };
+    const std::vector<Case> cases = {
+        {0, 1, 56, 29}, {1, 2, 42, 15}, {8, 3, 40, 11}, {9, 4, 35, 8},
+        {10, 5, 36, 7}, {11, 6, 35, 6}, {12, 7, 32, 5}, {13, 8, 36, 5},
+    };
+    const QRgb maroon = qRgb(128, 0, 0);
+    for (const Case &c : cases) {
+        SCOPED_TRACE("period " + std::to_string(c.Period));
+        start(0);
+        use_class(c.Class);
+        ASSERT_EQ(form->Game.Sequence.Period, c.Period);
+        answer_all();
+        ASSERT_EQ(form->Game.State, Game_State::End_Show);
+        EXPECT_EQ(form->sc_Navig->value(), c.Start_Position);
+        EXPECT_EQ(form->Game.Offset, c.Start_Position);
+        for (int p = 0; p <= Place_Count; ++p)
+            ASSERT_TRUE(form->T_Border_Visb[p] && form->T_Border_Used[p]) << p;
+        EXPECT_FALSE(form->T_Border_Visb[Place_Count + 1]);
+
+        const int frame_right = c.Period * Frame_Cell_Pitch + Frame_Right_Extra;
+        for (int tick = 1; tick <= c.Ticks; ++tick) {
+            SCOPED_TRACE("tick " + std::to_string(tick));
+            played->clear();
+            EXPECT_NE(form->l_Sequence->Canvas().pixel(Frame_Left, 27), maroon);
+            form->t_End_GameTimer();
+            EXPECT_EQ(sounds_played(), (std::vector<int>{Sound_End_Spotless}));
+            EXPECT_EQ(form->sc_Navig->value(), std::max(c.Start_Position - tick * (c.Period + 1), 0));
+            EXPECT_EQ(form->Game.Offset, form->sc_Navig->value());
+            EXPECT_EQ(form->Game.State, tick == c.Ticks ? Game_State::Over : Game_State::End_Show);
+            // Strip cells of group tick - 1 are blank in the panel colour, the others show pictures.
+            for (int i = 0; i < Strip_Cells; ++i) {
+                const bool blank = i / c.Period == tick - 1;
+                const QRgb centre = form->Strip_Cell[static_cast<std::size_t>(i)]->Bitmap().pixel(14, 14);
+                EXPECT_EQ(centre == From_BGR(Colour_Board_Panel).rgb(), blank) << "cell " << i;
+            }
+        }
+        EXPECT_FALSE(form->tb_Start->Down());
+        EXPECT_EQ(form->tb_Start->toolTip(), QStringLiteral("Następna gra"));
+        EXPECT_EQ(form->l_Sequence->Canvas().pixel(Frame_Left, 27), maroon);
+        EXPECT_EQ(form->l_Sequence->Canvas().pixel(frame_right - 1, 27), maroon);
+        EXPECT_EQ(form->l_Sequence->Canvas().pixel(30, Frame_Top), maroon);
+
+        // Later ticks change nothing; the next start erases the frame.
+        const Snapshot over = snapshot(*form);
+        played->clear();
+        form->t_End_GameTimer();
+        EXPECT_TRUE(snapshot(*form) == over);
+        EXPECT_TRUE(sounds_played().empty());
+        press_start();
+        EXPECT_NE(form->l_Sequence->Canvas().pixel(Frame_Left, 27), maroon);
+    }
+}
+
+// Releasing Start during the show abandons the game at once; the ticks then do nothing.
+TEST_F(Rules, ReleasingStartStopsTheShow)
+{
+    start(0);
+    answer_all();
+    form->t_End_GameTimer();
+    ASSERT_EQ(form->Game.State, Game_State::End_Show);
+    played->clear();
+    press_start();
+    EXPECT_EQ(form->Game.State, Game_State::None);
+    EXPECT_EQ(sounds_played(), (std::vector<int>{Sound_Abandon}));
+    EXPECT_EQ(form->tb_Start->toolTip(), QStringLiteral("Następna gra"));
+    const Snapshot idle = snapshot(*form);
+    for (int tick = 0; tick < 3; ++tick)
+        form->t_End_GameTimer();
+    EXPECT_TRUE(snapshot(*form) == idle);
+    EXPECT_TRUE(sounds_played().empty());
+}
+
+// Spoilt games play the other end sound on every tick.
+TEST_F(Rules, SpoiltShowSound)
+{
+    start(0);
+    reveal_every_letter();
+    answer_all(true);
+    ASSERT_FALSE(form->No_Error);
+    played->clear();
+    run_show();
+    const std::vector<int> ids = sounds_played();
+    ASSERT_FALSE(ids.empty());
+    EXPECT_TRUE(std::all_of(ids.begin(), ids.end(), [](int id) { return id == Sound_End_Spoilt; }));
+}
+
+// A child plays many whole games in one window, spotless and spoilt, on every level;
+// every game ends in the game-over state and the best results follow the spotless ones.
+// RYTM_GAMES sets how many (a soak run takes thousands).
+TEST_F(Rules, PlayerPlaysWholeGames)
+{
+    const int games = qEnvironmentVariableIsSet("RYTM_GAMES") ? qEnvironmentVariableIntValue("RYTM_GAMES") : 2 * Level_Count;
+    std::array<int, Level_Count> best;
+    best.fill(No_Result);
+    for (int game = 0; game < games; ++game) {
+        const int s_level = game % Level_Count;
+        const bool spoil = (game / Level_Count) % 2 == 1;
+        SCOPED_TRACE("game " + std::to_string(game) + " level " + std::to_string(s_level));
+        start(s_level);
+        const bool scored = form->Game.State == Game_State::Uncovering;
+        if (scored || spoil)
+            reveal_every_letter();
+        if (scored)
+            QTest::mouseClick(form->tb_Know, Qt::LeftButton);
+        answer_all(spoil);
+        ASSERT_EQ(form->Game.State, Game_State::End_Show);
+        if (form->No_Error)
+            best[static_cast<std::size_t>(s_level)] = std::min(best[static_cast<std::size_t>(s_level)], form->Game.Count_NoHide);
+        const int ticks = run_show();
+        EXPECT_EQ(ticks, 27 / form->Game.Sequence.Period + 2);
+        ASSERT_EQ(form->Game.State, Game_State::Over);
+        EXPECT_FALSE(form->tb_Start->Down());
+        EXPECT_EQ(form->G_Level.Result_Level, best);
+        for (int j = 0; j < Level_Buttons; ++j) {
+            const int result = best[static_cast<std::size_t>(Mode_Scored + j)];
+            EXPECT_EQ(form->Result_Value[static_cast<std::size_t>(j)]->text(),
+                      result == No_Result ? QStringLiteral("?") : QString::number(result));
+        }
     }
 }
