@@ -2,6 +2,7 @@
 // The rules of one game, driven through the real window's handlers.
 #include "game/uGame.h"
 #include "patterns/catalogue.h"
+#include "window_fixture.h"
 #include "patterns/level_tables.h"
 
 #include <QDir>
@@ -21,15 +22,43 @@ using namespace rytm;
 
 namespace {
 
-// A window with the shipped store and a sound folder of its own, idle in state -1,
-// whose random source draws from a fixed sequence of seeds.
+// A store with a solid picture of its own colour for every id of the level groups.
+QString group_store()
+{
+    static QTemporaryDir folder;
+    static bool written = false;
+    if (!written) {
+        std::vector<Store_Entry> entries;
+        std::set<int> ids{0};
+        for (int g = 0; g < Group_Count; ++g) {
+            const std::string_view item = Tab_Group_Items[static_cast<std::size_t>(g)];
+            for (std::size_t at = 0; at < item.size(); at += Group_Field_Width)
+                ids.insert(std::stoi(std::string(item.substr(at, Group_Field_Width))));
+        }
+        for (int id : ids)
+            entries.push_back({id, rytm::testing::Solid_Png(QColor::fromHsv((id * 37) % 360, 200, 220), 32), QString::number(id)});
+        Write_Store(folder.path() + QStringLiteral("/Base/"), Build_Store(entries));
+        written = true;
+    }
+    return folder.path() + QStringLiteral("/Base/");
+}
+
+// Colour of the period frame layer at (x, y); transparent where nothing was drawn yet.
+QRgb canvas_pixel(const T_Form &form, int x, int y)
+{
+    const QImage &canvas = form.l_Sequence->Canvas();
+    return canvas.valid(x, y) ? canvas.pixel(x, y) : 0;
+}
+
+// A window over that store and a sound folder of its own, idle in state -1, whose
+// random source draws from a fixed sequence of seeds.
 class Rules : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(sounds.isValid());
         form = std::make_unique<T_Form>();
-        form->Base_B = QStringLiteral(RYTM_RUNTIME_DIR "/Base/");
+        form->Base_B = group_store();
         form->Base_S = sounds.path() + QLatin1Char('/');
         form->Clear_Level();
         form->Clear_Game();
@@ -511,7 +540,7 @@ TEST_F(Rules, WinAndEndShow)
         for (int tick = 1; tick <= c.Ticks; ++tick) {
             SCOPED_TRACE("tick " + std::to_string(tick));
             played->clear();
-            EXPECT_NE(form->l_Sequence->Canvas().pixel(Frame_Left, 27), maroon);
+            EXPECT_NE(canvas_pixel(*form, Frame_Left, 27), maroon);
             form->t_End_GameTimer();
             EXPECT_EQ(sounds_played(), (std::vector<int>{Sound_End_Spotless}));
             EXPECT_EQ(form->sc_Navig->value(), std::max(c.Start_Position - tick * (c.Period + 1), 0));
@@ -526,9 +555,9 @@ TEST_F(Rules, WinAndEndShow)
         }
         EXPECT_FALSE(form->tb_Start->Down());
         EXPECT_EQ(form->tb_Start->toolTip(), QStringLiteral("Następna gra"));
-        EXPECT_EQ(form->l_Sequence->Canvas().pixel(Frame_Left, 27), maroon);
-        EXPECT_EQ(form->l_Sequence->Canvas().pixel(frame_right - 1, 27), maroon);
-        EXPECT_EQ(form->l_Sequence->Canvas().pixel(30, Frame_Top), maroon);
+        EXPECT_EQ(canvas_pixel(*form, Frame_Left, 27), maroon);
+        EXPECT_EQ(canvas_pixel(*form, frame_right - 1, 27), maroon);
+        EXPECT_EQ(canvas_pixel(*form, 30, Frame_Top), maroon);
 
         // Later ticks change nothing; the next start erases the frame.
         const Snapshot over = snapshot(*form);
@@ -537,7 +566,7 @@ TEST_F(Rules, WinAndEndShow)
         EXPECT_TRUE(snapshot(*form) == over);
         EXPECT_TRUE(sounds_played().empty());
         press_start();
-        EXPECT_NE(form->l_Sequence->Canvas().pixel(Frame_Left, 27), maroon);
+        EXPECT_NE(canvas_pixel(*form, Frame_Left, 27), maroon);
     }
 }
 
