@@ -53,9 +53,8 @@ QString Shown(const QString &path)
     return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
 }
 
-// One store file kept open between requests. Before each request its path is checked
-// against the open file (device, inode, size, time of change), so a store replaced or
-// rewritten on disk is opened afresh; a file that disappeared fails as at first opening.
+// One store file kept open between requests (see Close_Pikto_Store); a file that
+// disappeared fails as at its first opening.
 class Store_File {
 public:
     Store_File() = default;
@@ -283,6 +282,11 @@ QImage Decode_Png(QByteArrayView png)
                                nullptr))
         Fail(QStringLiteral("The pictogram's PNG data is damaged: %1.").arg(QString::fromUtf8(image.message)));
     return result;
+}
+
+void Close_Pikto_Store()
+{
+    Open_Store().Close();
 }
 
 QImage Load_Pikto(const QString &folder, int id, QString *name)
