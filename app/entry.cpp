@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/entry.h"
 
+#include "game/uGame.h"
+
 #include <QApplication>
-#include <QWidget>
 
 namespace rytm {
 
@@ -11,10 +12,8 @@ int Run_Program(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Rytmownik"));
     QApplication::setApplicationDisplayName(QStringLiteral("Rytmownik"));
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Rytmownik"));
-    window.setFixedSize(794, 570);
-    window.show();
+    T_Form form;
+    form.show();
     return app.exec();
 }
 

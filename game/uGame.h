@@ -1,0 +1,262 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Module uGame: the main window T_Form. It owns the level and game records, every
+// control of the window, and every handler of the game. Each subsystem defines its
+// handlers in its own file:
+//   view/layout.cpp      the controls, their look and the event wiring
+//   view/cells.cpp       cell drawing              view/numbering.cpp  place numbers, scrolling
+//   view/menu_bar.cpp    menu bar, control state   app/startup.cpp     FormCreate, FormActivate
+//   game/start_game.cpp  starting a game           game/uncover.cpp    uncovering places
+//   game/answers.cpp     questions and answers     game/end_show.cpp   end-of-game show
+//   game/clear_game.cpp  game reset, score labels  game/sound.cpp      sound effects
+#pragma once
+
+#include "game/game_records.h"
+#include "patterns/level_tables.h"
+#include "view/controls.h"
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <string_view>
+
+class QCheckBox;
+class QGroupBox;
+class QListWidget;
+class QMessageBox;
+class QScrollBar;
+class QTabWidget;
+class QTimer;
+
+namespace rytm {
+
+class Sound_Player;
+
+// Rows of cells, passed by name to Draw_Cells and Get_Cell_Image.
+constexpr std::array<std::string_view, 5> Region_Names = {
+    "MIEJSCA ODKRYTE", // 0: the uncovered-places strip
+    "POKAZ",           // 1: the strip during the end show
+    "SZLACZEK",        // 2: the border window
+    "ODPOWIEDZI",      // 3: no cells
+    "GRUPA",           // 4: no cells
+};
+constexpr int Region_Strip = 0;
+constexpr int Region_Show = 1;
+constexpr int Region_Border = 2;
+
+// Rows of labels, passed by name to Get_Label (UTF-8).
+constexpr std::array<std::string_view, 2> Label_Rows = {
+    "Pasek adresów", // 0: the place numbers under the border window
+    "Pytanie",       // 1: the question labels
+};
+constexpr int Row_Numbers = 0;
+constexpr int Row_Questions = 1;
+
+// The same names as QString, for callers: Region_Name(Region_Border) is "SZLACZEK".
+const QString &Region_Name(int region);
+const QString &Label_Row_Name(int row);
+
+// The period frame on l_Sequence: corners (12, 4) and (Period * 48 + 13, 51).
+constexpr int Frame_Left = 12;
+constexpr int Frame_Top = 4;
+constexpr int Frame_Cell_Pitch = 48;
+constexpr int Frame_Right_Extra = 13;
+constexpr int Frame_Bottom = 51;
+constexpr int Frame_Pen_Width = 4;
+constexpr int Colour_Maroon = 0x000080;     // 0xBBGGRR: the frame of a finished game
+constexpr int Colour_Board_Panel = 0xD6EBEF; // 0xBBGGRR: the board panels; erases the frame
+
+class T_Form : public QWidget, public R_Game_Data {
+    Q_OBJECT
+public:
+    explicit T_Form(QWidget *parent = nullptr);
+    ~T_Form() override;
+
+    // ---- Fields besides the records
+    bool B_Sound = true;          // sounds on
+    bool Miss_Resolution = false; // the display is not 96 pixels per inch
+    bool Miss_LCD = false;        // the screen is smaller than 800 x 600
+    QString Base_B;               // folders, each ending with '/': the pictogram store,
+    QString Base_W;               // the work folder (marker file),
+    QString Base_S;               // the sounds,
+    QString Baza_D;               // and one that nothing uses
+
+    // ---- Controls, each also found by its object name
+    QTabWidget *pc_Work;
+    T_Panel *_Help;
+    T_Image *i_Help;
+    T_Panel *p_Game;
+    QTimer *t_End_Game;
+
+    // Menu bar
+    T_Panel *p_Menu;
+    T_Image *i_Logo;
+    T_Picture_Button *tb_Start, *tb_Know, *tb_NoKnow, *tb_Warm_Play;
+    T_Picture_Button *tb_Level_0, *tb_Level_1, *tb_Level_2, *tb_Level_3, *tb_Level_4,
+        *tb_Level_5, *tb_Level_6;
+
+    // Playing area
+    T_Panel *p_Base;
+    T_Panel *p_lNoHide;
+    T_Image *i_NoHide;
+    T_Label *l_NoHide;
+    T_Panel *p_NoHide;
+    T_Image *i_NH_00, *i_NH_01, *i_NH_02, *i_NH_03, *i_NH_04, *i_NH_05, *i_NH_06, *i_NH_07;
+    T_Image *i_NH_08, *i_NH_09, *i_NH_10, *i_NH_11, *i_NH_12, *i_NH_13, *i_NH_14, *i_NH_15;
+    T_Image *i_NH_16, *i_NH_17, *i_NH_18, *i_NH_19, *i_NH_20, *i_NH_21, *i_NH_22, *i_NH_23;
+    T_Image *i_NH_24, *i_NH_25;
+    T_Panel *p_Navig_1;
+    T_Image *i_Navig_1;
+    T_Label *l_First_0, *l_Last_0;
+    T_Label *l_Navig_1_01, *l_Navig_1_02, *l_Navig_1_03, *l_Navig_1_04, *l_Navig_1_05,
+        *l_Navig_1_06, *l_Navig_1_07, *l_Navig_1_08, *l_Navig_1_09, *l_Navig_1_10;
+    T_Label *l_Navig_1_11, *l_Navig_1_12, *l_Navig_1_13, *l_Navig_1_14, *l_Navig_1_15,
+        *l_Navig_1_16, *l_Navig_1_17, *l_Navig_1_18, *l_Navig_1_19, *l_Navig_1_20;
+    T_Label *l_Navig_1_21, *l_Navig_1_22, *l_Navig_1_23, *l_Navig_1_24, *l_Navig_1_25,
+        *l_Navig_1_26;
+    QScrollBar *sc_Navig;
+    T_Panel *p_Images;
+    T_Label *l_Sequence;
+    T_Image *i_00, *i_01, *i_02, *i_03, *i_04, *i_05, *i_06, *i_07;
+    T_Image *i_08, *i_09, *i_10, *i_11, *i_12, *i_13, *i_14, *i_15;
+    T_Panel *p_Navig_2;
+    T_Label *l_First_1, *l_Last_1;
+    T_Label *l_Navig_00, *l_Navig_01, *l_Navig_02, *l_Navig_03, *l_Navig_04, *l_Navig_05,
+        *l_Navig_06, *l_Navig_07;
+    T_Label *l_Navig_08, *l_Navig_09, *l_Navig_10, *l_Navig_11, *l_Navig_12, *l_Navig_13,
+        *l_Navig_14, *l_Navig_15;
+
+    // Description, question, answer and count
+    T_Panel *p_Quest_Answer;
+    T_Panel *p_Des_Quest, *p_Line, *p_Description, *p_Quest;
+    T_Label *l_NDescription, *l_Description;
+    T_Label *l_NQuestion, *l_Question;
+    T_Label *l_IQuest_0, *l_IQuest_1, *l_IQuest_2, *l_IQuest_3, *l_IQuest_4;
+    T_Panel *p_Answer;
+    T_Image *i_Answer_T, *i_Answer_F;
+    T_Label *l_A_Answer;
+    T_Panel *p_Result;
+    T_Label *l_NStatist_0, *l_IStatist;
+
+    // Bottom: decoration, help, sound switch, best results
+    T_Panel *p_Bottom;
+    T_Image *i_Graph, *i_AllRights, *i_Projekt;
+    T_Picture_Button *tb_Sound, *tb_Help;
+    T_Panel *p_INResult;
+    T_Label *l_NResult;
+    T_Panel *p_R_7, *p_R_8, *p_R_9, *p_R_A, *p_R_B, *p_R_C, *p_R_D;
+    T_Label *l_NR_7, *l_NR_8, *l_NR_9, *l_NR_A, *l_NR_B, *l_NR_C, *l_NR_D;
+    T_Label *l_I_7, *l_I_8, *l_I_9, *l_I_A, *l_I_B, *l_I_C, *l_I_D;
+
+    // The hidden developer pages
+    QWidget *ts_0, *ts_1;
+    QGroupBox *gb_0, *gb_1;
+    QCheckBox *cb_05, *cb_06, *cb_12, *cb_13;
+    T_Radio_Group *rg_10, *rb_Neighboring, *rg_State;
+    T_Picture_Button *b_Set, *b_Get;
+    QListWidget *lb_Group;
+    T_Image *i_Test;
+
+    // The same controls by index
+    std::array<T_Image *, Strip_Cells> Strip_Cell{};    // i_NH_00 .. i_NH_25
+    std::array<T_Image *, Window_Cells> Border_Cell{};  // i_00 .. i_15
+    std::array<T_Label *, Window_Cells> Place_Label{};  // l_Navig_00 .. l_Navig_15
+    std::array<T_Label *, Strip_Cells> Strip_Label{};   // l_Navig_1_01 .. l_Navig_1_26
+    std::array<T_Label *, Question_Slots> Question_Label{}; // l_IQuest_0 .. l_IQuest_4
+    std::array<T_Picture_Button *, Level_Buttons> Level_Button{}; // tb_Level_0 .. tb_Level_6
+    std::array<T_Panel *, Level_Buttons> Result_Panel{};  // p_R_7 .. p_R_D
+    std::array<T_Label *, Level_Buttons> Result_Number{}; // l_NR_7 .. l_NR_D
+    std::array<T_Label *, Level_Buttons> Result_Value{};  // l_I_7 .. l_I_D
+
+    // ---- Start-up (app/startup.cpp)
+    void FormCreate();
+    void FormActivate();
+    void Clear_Level() { rytm::Clear_Level(G_Level); }
+
+    // ---- Starting a game (game/start_game.cpp)
+    void tb_StartClick(QObject *sender = nullptr);
+    void Load_Level(int s_level);
+    int Pick_MultiSet();
+    void Pick_Pictograms();
+    void Build_Period();
+    void Build_Border();
+    void Place_Questions();
+
+    // ---- Uncovering places (game/uncover.cpp)
+    void Show_Picto(T_Image *cell);
+    void MouseMove_Border(T_Image *cell, int shift, int x, int y);
+    void MouseMove_Answer(T_Image *cell, int shift, int x, int y);
+
+    // ---- Questions and answers (game/answers.cpp)
+    int Next_Question();
+    void Select_Question(int a);
+    void Answer_Lock(T_Label *label);
+    void Show_Answer(T_Image *cell);
+    void tb_KnowClick(QObject *sender = nullptr);
+    void tb_NoKnowClick(QObject *sender = nullptr);
+
+    // ---- End-of-game show (game/end_show.cpp)
+    void t_End_GameTimer();
+
+    // ---- Game reset and score labels (game/clear_game.cpp)
+    void Clear_Game();
+    void Count_Uncovered();
+    void Show_Best_Results();
+    // Draws the period frame of the current pattern on l_Sequence in this pen colour.
+    void Draw_Period_Frame(const QColor &pen);
+
+    // ---- Cell drawing (view/cells.cpp)
+    int Region_Index(const QString &name) const;
+    T_Image *Get_Cell_Image(const QString &name, int index) const;
+    void Draw_Cells(const QString &name, int first, int count);
+
+    // ---- Place numbers and scrolling (view/numbering.cpp)
+    void sc_NavigChange();
+    int Label_Row_Index(const QString &name) const;
+    T_Label *Get_Label(const QString &row, int index) const;
+
+    // ---- Sound effects (game/sound.cpp)
+    void Play_Sound(int id);
+    // The callers' rule: ask for a sound only while the sound folder exists.
+    bool Sound_Folder_Exists() const;
+
+    // ---- Menu bar and control state (view/menu_bar.cpp)
+    void Refresh_Controls();
+    void tb_Level_Click(T_Picture_Button *button);
+    void tb_Warm_PlayClick(QObject *sender = nullptr);
+    void tb_Enabled_Move(T_Picture_Button *button, int shift, int x, int y);
+    void tb_Enabled_Leave(T_Picture_Button *button);
+    void _Help_Click(QObject *sender = nullptr);
+    void tb_SoundClick(QObject *sender = nullptr);
+    void b_SetClick(T_Picture_Button *button);
+    void Show_Parameters();
+    void Set_Parameters();
+    void i_ProjektMouseMove(int shift, int x, int y);
+    void i_ProjektMouseLeave();
+    void i_ProjektMouseDown(Qt::MouseButton button, int shift, int x, int y);
+    void i_ProjektMouseUp(Qt::MouseButton button, int shift, int x, int y);
+    void i_LogoClick();
+
+    // ---- Store errors (view/error_box.cpp)
+    // Keeps the message of a failed pictogram read; the box shows once the running
+    // handler has returned. While a box is open, further errors are dropped.
+    void Report_Error(const QString &message);
+    // The open error box, if any.
+    QMessageBox *Error_Box() const;
+
+protected:
+    bool event(QEvent *event) override;
+
+private:
+    void Build_Layout();
+    void Wire_Events();
+    void Show_Pending_Error();
+
+    Sound_Player *Player = nullptr;
+    QString Pending_Error;
+    bool Error_Queued = false;
+    QPointer<QWidget> Open_Error_Box;
+};
+
+} // namespace rytm

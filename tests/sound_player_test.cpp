@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "assets/sound_player.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <numbers>
+
+using namespace rytm;
+
+namespace {
+
+// A mono 16-bit PCM WAV file of a sine tone.
+QByteArray Tone_Wav(double hz, double seconds, int rate = 44100)
+{
+    const auto samples = static_cast<quint32>(seconds * rate);
+    QByteArray wav;
+    auto put16 = [&wav](quint16 v) { wav.append(char(v & 0xFF)).append(char(v >> 8)); };
+    auto put32 = [&](quint32 v) { put16(quint16(v & 0xFFFF)); put16(quint16(v >> 16)); };
+    wav.append("RIFF");
+    put32(36 + samples * 2);
+    wav.append("WAVEfmt ");
+    put32(16);
+    put16(1);  // PCM
+    put16(1);  // mono
+    put32(quint32(rate));
+    put32(quint32(rate) * 2);
+    put16(2);
+    put16(16);
+    wav.append("data");
+    put32(samples * 2);
+    for (quint32 i = 0; i < samples; ++i)
+        put16(quint16(qint16(std::lround(12000 * std::sin(2 * std::numbers::pi * hz * i / rate)))));
+    return wav;
+}
+
+} // namespace
+
+// Every id from -6 to 15 names its own file; every other id names none.
+TEST(SoundPlayer, FileNames)
+{
+    const struct {
+        int Id;
+        const char *File;
+    } cases[] = {{-7, ""},      {-6, "T.wav"}, {-5, "U.wav"}, {-4, "W.wav"}, {-3, "X.wav"}, {-2, "Y.wav"},
+                 {-1, "Z.wav"}, {0, "0.wav"},  {9, "9.wav"},  {10, "A.wav"}, {12, "C.wav"}, {15, "F.wav"},
+                 {16, ""},      {1000, ""},    {INT_MIN, ""}, {INT_MAX, ""}};
+    for (const auto &c : cases)
+        EXPECT_EQ(Sound_File_Name(c.Id), QString::fromLatin1(c.File)) << c.Id;
+}
+
+// Requests return at once whatever the folder holds, even where no sound can play.
+TEST(SoundPlayer, RequestsNeverBlock)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString folder = dir.path() + QLatin1Char('/');
+    QFile good(folder + QStringLiteral("C.wav"));
+    ASSERT_TRUE(good.open(QIODevice::WriteOnly));
+    good.write(Tone_Wav(440, 0.2));
+    good.close();
+    QFile bad(folder + QStringLiteral("A.wav"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("not a wave file");
+    bad.close();
+
+    EXPECT_TRUE(Folder_Exists(folder));
+    EXPECT_FALSE(Folder_Exists(folder + QStringLiteral("missing/")));
+    Sound_Player player;
+    player.Set_Folder(folder);
+    QElapsedTimer clock;
+    clock.start();
+    for (int id : {12, 10, 11, 16, -7, 12, -6})
+        player.Play(id);
+    QCoreApplication::processEvents();
+    player.Play(10);
+    player.Play(12);
+    EXPECT_LT(clock.elapsed(), 5000);
+}

@@ -1,0 +1,180 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Drawing the cells of the border window and of the uncovered-places strip.
+#include "game/uGame.h"
+#include "view/uPProc.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace rytm {
+
+namespace {
+
+// Tools of one draw (0xAARRGGBB).
+constexpr QRgb Pen_Grey = 0xFFBBBBBB;
+constexpr qreal Pen_Grey_Width = 1.0;
+constexpr QRgb Fill_Paper = 0xFFFAFAFA;   // hidden places that are asked about
+constexpr QRgb Fill_Free = 0xFFD7E1E1;    // hidden places that can still be uncovered
+constexpr QRgb Fill_Blocked = 0xFFFCE99A; // hidden places that are blocked
+constexpr QRgb Fill_Background = 0xFFEFEBD6; // empty strip cells
+
+constexpr int Strip_Size = 29;
+constexpr int Border_Size = 40;
+constexpr int Question_Frame_Size = 38; // the frame of a question cell lies 2 pixels further in
+constexpr QRect Strip_Background_Rect(-1, -1, Strip_Size + 1, Strip_Size + 1);
+constexpr QRect Border_Fill_Rect(0, 0, Border_Size, Border_Size);
+
+// The question marks: given in points at the design's 96 pixels per inch.
+constexpr int Design_Dpi = 96;
+constexpr int Points_Per_Inch = 72;
+constexpr int Pixels_Of_Points(int points)
+{
+    return (points * Design_Dpi + Points_Per_Inch / 2) / Points_Per_Inch;
+}
+constexpr int Current_Mark_Points = 22;
+constexpr int Other_Mark_Points = 20;
+constexpr QRgb Current_Mark_Colour = qRgb(255, 0, 0);
+constexpr int Other_Mark_Colour = 0xFF7777; // 0xBBGGRR
+constexpr QPoint Mark_Corner(12, 2);
+
+enum class Look {
+    Nothing,
+    Picture,    // the place's pictogram, rounded
+    Background, // plain panel colour
+    Free,
+    Blocked,
+    Current_Question,
+    Other_Question,
+};
+
+template <typename Flags>
+bool Flag_At(const Flags &flags, int i)
+{
+    return i >= Flags::Lo && i <= Flags::Hi && flags[i];
+}
+
+QImage Read_Picture(const QString & /*folder*/, int /*id*/)
+{
+    return {};
+}
+
+void Draw_Mark(QPainter &p, int points, const QColor &colour)
+{
+    p.setFont(Design_Font(Face::Verdana, Pixels_Of_Points(points)));
+    p.setPen(colour);
+    p.drawText(QRect(Mark_Corner, QSize(Border_Size, Border_Size)), Qt::AlignLeft | Qt::AlignTop,
+               QStringLiteral("?"));
+}
+
+} // namespace
+
+const QString &Region_Name(int region)
+{
+    static const auto names = [] {
+        std::array<QString, Region_Names.size()> made;
+        for (std::size_t i = 0; i < made.size(); ++i)
+            made[i] = QString::fromUtf8(Region_Names[i].data(), static_cast<qsizetype>(Region_Names[i].size()));
+        return made;
+    }();
+    return names.at(static_cast<std::size_t>(region));
+}
+
+int T_Form::Region_Index(const QString &name) const
+{
+    for (int i = 0; i < static_cast<int>(Region_Names.size()); ++i)
+        if (name == Region_Name(i))
+            return i;
+    return -1;
+}
+
+T_Image *T_Form::Get_Cell_Image(const QString &name, int index) const
+{
+    const int r = Region_Index(name);
+    if ((r == Region_Strip || r == Region_Show) && index >= 0 && index < Strip_Cells)
+        return Strip_Cell[index];
+    if (r == Region_Border && index >= 0 && index < Window_Cells)
+        return Border_Cell[index];
+    return i_01;
+}
+
+void T_Form::Draw_Cells(const QString &name, int first, int count)
+{
+    if (count < 1)
+        return;
+    const QPen grey(QColor::fromRgba(Pen_Grey), Pen_Grey_Width);
+    const QColor panel = From_BGR(Colour_Board_Panel);
+    const int r = Region_Index(name);
+    for (int index = first; index < first + count; ++index) {
+        Look look = Look::Nothing;
+        int place = index;
+        int size = Strip_Size;
+        if (r == Region_Strip) {
+            look = Flag_At(T_Border_Visb, place) ? Look::Picture : Look::Background;
+        } else if (r == Region_Show) {
+            look = Show_Mod == 0 ? Look::Picture : Show_Mod == 1 ? Look::Background : Look::Nothing;
+        } else if (r == Region_Border) {
+            place = index + Game.Offset;
+            size = Border_Size;
+            const bool asked = std::find(Game.Answer.begin(), Game.Answer.end(), place) != Game.Answer.end();
+            const bool current = Game.No_Answer >= 0 && Game.No_Answer < Question_Slots
+                                 && Game.Answer[Game.No_Answer] == place;
+            if (Flag_At(T_Border_Visb, place))
+                look = Look::Picture;
+            else if (!asked)
+                look = Flag_At(T_Border_Used, place) ? Look::Blocked : Look::Free;
+            else
+                look = current ? Look::Current_Question : Look::Other_Question;
+        }
+
+        QImage picture;
+        if (look == Look::Picture) {
+            // Place -1 (the border window before a game) has no pictogram: it shows
+            // pictogram 0 like every place of a border not built yet.
+            int id = place >= 0 && place < Place_Count ? T_Border_Pict[place] : Not_Set;
+            id = std::max(id, 0);
+            picture = Read_Picture(Base_B, id);
+        }
+
+        T_Image *cell = Get_Cell_Image(name, index);
+        if (look != Look::Nothing) {
+            QPainter p(&cell->Bitmap());
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            switch (look) {
+            case Look::Picture:
+                if (!picture.isNull())
+                    p.drawImage(QRect(0, 0, size, size),
+                                picture.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+                Draw_Round_Border(p, size, panel);
+                Draw_Round_Frame(p, grey, size);
+                break;
+            case Look::Background:
+                p.fillRect(Strip_Background_Rect, QColor::fromRgba(Fill_Background));
+                break;
+            case Look::Free:
+            case Look::Blocked:
+                p.fillRect(Border_Fill_Rect, QColor::fromRgba(look == Look::Free ? Fill_Free : Fill_Blocked));
+                Draw_Round_Border(p, Border_Size, panel);
+                Draw_Round_Frame(p, grey, Border_Size);
+                break;
+            case Look::Current_Question:
+            case Look::Other_Question:
+                p.fillRect(Border_Fill_Rect, QColor::fromRgba(Fill_Paper));
+                Draw_Round_Border(p, Border_Size, panel);
+                Draw_Round_Frame(p, grey, Question_Frame_Size);
+                if (look == Look::Current_Question)
+                    Draw_Mark(p, Current_Mark_Points, QColor(Current_Mark_Colour));
+                else
+                    Draw_Mark(p, Other_Mark_Points, From_BGR(Other_Mark_Colour));
+                break;
+            case Look::Nothing:
+                break;
+            }
+        }
+        cell->update();
+        cell->setVisible(true);
+    }
+}
+
+} // namespace rytm

@@ -1,0 +1,421 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "view/controls.h"
+
+#include <QButtonGroup>
+#include <QEnterEvent>
+#include <QGridLayout>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRadioButton>
+
+namespace rytm {
+
+namespace {
+
+// System colours of the bevels and of flat buttons.
+constexpr QRgb Bevel_Light = qRgb(255, 255, 255);
+constexpr QRgb Bevel_Shadow = qRgb(160, 160, 160);
+constexpr QRgb Caption_Button_Face = qRgb(240, 240, 240);
+constexpr int Glyph_States = 4;
+
+const char *Face_Name(Face face)
+{
+    return face == Face::Verdana ? "Verdana" : "Courier New";
+}
+
+void Draw_Bevel(QPainter &painter, const QRect &r, Bevel bevel)
+{
+    if (bevel == Bevel::None)
+        return;
+    const QColor top_left(bevel == Bevel::Raised ? Bevel_Light : Bevel_Shadow);
+    const QColor bottom_right(bevel == Bevel::Raised ? Bevel_Shadow : Bevel_Light);
+    painter.setPen(top_left);
+    painter.drawLine(r.topLeft(), r.topRight());
+    painter.drawLine(r.topLeft(), r.bottomLeft());
+    painter.setPen(bottom_right);
+    painter.drawLine(r.bottomLeft(), r.bottomRight());
+    painter.drawLine(r.topRight(), r.bottomRight());
+}
+
+} // namespace
+
+QColor From_BGR(int bgr)
+{
+    return QColor(Bgr_To_Rgb(bgr));
+}
+
+int Shift_State(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons, bool double_click)
+{
+    int shift = 0;
+    if (modifiers & Qt::ShiftModifier)
+        shift |= Shift::Shift_Key;
+    if (modifiers & Qt::AltModifier)
+        shift |= Shift::Alt_Key;
+    if (modifiers & Qt::ControlModifier)
+        shift |= Shift::Ctrl_Key;
+    if (buttons & Qt::LeftButton)
+        shift |= Shift::Left;
+    if (buttons & Qt::RightButton)
+        shift |= Shift::Right;
+    if (buttons & Qt::MiddleButton)
+        shift |= Shift::Middle;
+    if (double_click)
+        shift |= Shift::Double;
+    return shift;
+}
+
+void Install_Font_Substitutes()
+{
+    QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
+    QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+}
+
+QFont Design_Font(Face face, int pixel_height, bool bold)
+{
+    QFont font(QString::fromLatin1(Face_Name(face)));
+    font.setPixelSize(pixel_height);
+    font.setBold(bold);
+    return font;
+}
+
+// ---- T_Panel
+
+T_Panel::T_Panel(QWidget *parent) : QWidget(parent) {}
+
+void T_Panel::Set_Colour(const QColor &colour)
+{
+    if (Fill == colour)
+        return;
+    Fill = colour;
+    update();
+}
+
+void T_Panel::Set_Bevel(Bevel bevel)
+{
+    if (Edge == bevel)
+        return;
+    Edge = bevel;
+    update();
+}
+
+void T_Panel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    if (Fill.isValid())
+        painter.fillRect(rect(), Fill);
+    Draw_Bevel(painter, rect(), Edge);
+}
+
+void T_Panel::mousePressEvent(QMouseEvent *event)
+{
+    Pressed = event->button() == Qt::LeftButton;
+}
+
+void T_Panel::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool click = Pressed && event->button() == Qt::LeftButton
+                       && rect().contains(event->position().toPoint());
+    Pressed = false;
+    if (click)
+        Q_EMIT Clicked(this);
+}
+
+// ---- T_Label
+
+T_Label::T_Label(QWidget *parent) : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setMargin(0);
+}
+
+void T_Label::Set_Colour(const QColor &colour)
+{
+    if (Back == colour)
+        return;
+    Back = colour;
+    if (!See_Through)
+        update();
+}
+
+void T_Label::Set_Transparent(bool transparent)
+{
+    if (See_Through == transparent)
+        return;
+    See_Through = transparent;
+    update();
+}
+
+void T_Label::Set_Font_Colour(const QColor &colour)
+{
+    if (Font_Colour() == colour)
+        return;
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, colour);
+    setPalette(pal);
+}
+
+QColor T_Label::Font_Colour() const
+{
+    return palette().color(QPalette::WindowText);
+}
+
+void T_Label::Set_Bold(bool bold)
+{
+    if (font().bold() == bold)
+        return;
+    QFont f = font();
+    f.setBold(bold);
+    setFont(f);
+}
+
+void T_Label::Canvas_Rectangle(int x1, int y1, int x2, int y2, const QColor &pen)
+{
+    if (Layer.size() != size()) {
+        QImage grown(size(), QImage::Format_ARGB32_Premultiplied);
+        grown.fill(Qt::transparent);
+        if (!Layer.isNull()) {
+            QPainter copy(&grown);
+            copy.drawImage(0, 0, Layer);
+        }
+        Layer = grown;
+    }
+    QPainter painter(&Layer);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.setPen(QPen(pen, Pen_Width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setBrush(Qt::NoBrush);
+    // The outline runs through the last pixel inside the exclusive corner.
+    painter.drawRect(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
+    update();
+}
+
+void T_Label::paintEvent(QPaintEvent *event)
+{
+    if (!See_Through && Back.isValid()) {
+        QPainter painter(this);
+        painter.fillRect(rect(), Back);
+    }
+    QLabel::paintEvent(event);
+    if (!Layer.isNull()) {
+        QPainter painter(this);
+        painter.drawImage(0, 0, Layer);
+    }
+}
+
+void T_Label::mousePressEvent(QMouseEvent *event)
+{
+    Pressed = event->button() == Qt::LeftButton;
+    QLabel::mousePressEvent(event);
+}
+
+void T_Label::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool click = Pressed && event->button() == Qt::LeftButton
+                       && rect().contains(event->position().toPoint());
+    Pressed = false;
+    QLabel::mouseReleaseEvent(event);
+    if (click)
+        Q_EMIT Clicked(this);
+}
+
+// ---- T_Image
+
+T_Image::T_Image(QWidget *parent) : QWidget(parent)
+{
+    setMouseTracking(true);
+}
+
+void T_Image::Set_Picture(const QImage &picture)
+{
+    Shown = picture;
+    update();
+}
+
+QImage &T_Image::Bitmap()
+{
+    if (Shown.size() != size() || Shown.format() != QImage::Format_ARGB32_Premultiplied) {
+        QImage made(size(), QImage::Format_ARGB32_Premultiplied);
+        made.fill(Qt::white);
+        if (!Shown.isNull()) {
+            QPainter copy(&made);
+            copy.drawImage(0, 0, Shown);
+        }
+        Shown = made;
+    }
+    return Shown;
+}
+
+void T_Image::paintEvent(QPaintEvent *)
+{
+    if (Shown.isNull())
+        return;
+    QPainter painter(this);
+    painter.drawImage(0, 0, Shown);
+}
+
+void T_Image::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        Pressed = true;
+    const QPoint at = event->position().toPoint();
+    const bool twice = event->type() == QEvent::MouseButtonDblClick;
+    Q_EMIT Mouse_Pressed(this, event->button(),
+                         Shift_State(event->modifiers(), event->buttons(), twice), at.x(), at.y());
+}
+
+void T_Image::mouseReleaseEvent(QMouseEvent *event)
+{
+    const QPoint at = event->position().toPoint();
+    const bool click = Pressed && event->button() == Qt::LeftButton && rect().contains(at);
+    if (event->button() == Qt::LeftButton)
+        Pressed = false;
+    Q_EMIT Mouse_Released(this, event->button(), Shift_State(event->modifiers(), event->buttons()),
+                          at.x(), at.y());
+    if (click)
+        Q_EMIT Clicked(this);
+}
+
+void T_Image::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPoint at = event->position().toPoint();
+    Q_EMIT Mouse_Moved(this, Shift_State(event->modifiers(), event->buttons()), at.x(), at.y());
+}
+
+void T_Image::leaveEvent(QEvent *)
+{
+    Q_EMIT Mouse_Left(this);
+}
+
+// ---- T_Picture_Button
+
+T_Picture_Button::T_Picture_Button(QWidget *parent) : QAbstractButton(parent)
+{
+    setMouseTracking(true);
+    setFocusPolicy(Qt::NoFocus);
+    connect(this, &QAbstractButton::clicked, this, [this] { Q_EMIT Clicked(this); });
+}
+
+void T_Picture_Button::Set_Glyph(const QImage &strip)
+{
+    if (strip.isNull()) {
+        Strip = QImage();
+        update();
+        return;
+    }
+    QImage glyph = strip.convertToFormat(QImage::Format_ARGB32);
+    const QRgb clear = glyph.pixel(0, glyph.height() - 1);
+    for (int y = 0; y < glyph.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(glyph.scanLine(y));
+        for (int x = 0; x < glyph.width(); ++x)
+            if (line[x] == clear)
+                line[x] = qRgba(0, 0, 0, 0);
+    }
+    Strip = glyph;
+    update();
+}
+
+void T_Picture_Button::Set_Mode(Button_Mode mode)
+{
+    Kind = mode;
+    setCheckable(mode != Button_Mode::Push);
+    // Siblings in radio mode form one group: clicking the pressed one keeps it pressed.
+    setAutoExclusive(mode == Button_Mode::Radio);
+}
+
+int T_Picture_Button::Glyph_Index() const
+{
+    if (!isEnabled())
+        return 1;
+    if (isChecked())
+        return 3;
+    if (isDown())
+        return 2;
+    return 0;
+}
+
+QSize T_Picture_Button::sizeHint() const
+{
+    if (Strip.isNull())
+        return fontMetrics().size(Qt::TextSingleLine, text()) + QSize(8, 8);
+    return {Strip.width() / Glyph_States, Strip.height()};
+}
+
+void T_Picture_Button::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    if (Strip.isNull()) {
+        painter.fillRect(rect(), QColor(Caption_Button_Face));
+        Draw_Bevel(painter, rect(), isDown() || isChecked() ? Bevel::Lowered : Bevel::Raised);
+        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                       QPalette::ButtonText));
+        painter.drawText(rect(), Qt::AlignCenter, text());
+        return;
+    }
+    const int w = Strip.width() / Glyph_States;
+    const int h = Strip.height();
+    const QRect source(Glyph_Index() * w, 0, w, h);
+    const QPoint at((width() - w) / 2, (height() - h) / 2);
+    painter.drawImage(at, Strip, source);
+    // A flat button shows its edge only under the mouse.
+    if (Hovered && isEnabled())
+        Draw_Bevel(painter, rect(), isDown() ? Bevel::Lowered : Bevel::Raised);
+}
+
+void T_Picture_Button::mouseMoveEvent(QMouseEvent *event)
+{
+    QAbstractButton::mouseMoveEvent(event);
+    const QPoint at = event->position().toPoint();
+    Q_EMIT Mouse_Moved(this, Shift_State(event->modifiers(), event->buttons()), at.x(), at.y());
+}
+
+void T_Picture_Button::enterEvent(QEnterEvent *event)
+{
+    Hovered = true;
+    update();
+    QAbstractButton::enterEvent(event);
+}
+
+void T_Picture_Button::leaveEvent(QEvent *event)
+{
+    Hovered = false;
+    update();
+    QAbstractButton::leaveEvent(event);
+    Q_EMIT Mouse_Left(this);
+}
+
+// ---- T_Radio_Group
+
+T_Radio_Group::T_Radio_Group(const QString &caption, const QStringList &items, int columns,
+                             QWidget *parent)
+    : QGroupBox(caption, parent), Group(new QButtonGroup(this))
+{
+    auto *grid = new QGridLayout(this);
+    const int count = static_cast<int>(items.size());
+    const int per_column = columns > 0 ? (count + columns - 1) / columns : count;
+    for (int i = 0; i < count; ++i) {
+        auto *item = new QRadioButton(items[i], this);
+        Group->addButton(item, i);
+        Items.push_back(item);
+        // Items fill the first column from top to bottom, then the next.
+        grid->addWidget(item, i % per_column, i / per_column);
+    }
+    Set_Item_Index(0);
+}
+
+int T_Radio_Group::Item_Index() const
+{
+    return Group->checkedId();
+}
+
+void T_Radio_Group::Set_Item_Index(int index)
+{
+    if (index >= 0 && index < Item_Count())
+        Items[index]->setChecked(true);
+}
+
+QString T_Radio_Group::Item(int index) const
+{
+    return index >= 0 && index < Item_Count() ? Items[index]->text() : QString();
+}
+
+} // namespace rytm

@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "view/uPProc.h"
+
+#include "view/controls.h"
+
+#include <QPainter>
+
+namespace rytm {
+
+namespace {
+
+constexpr int Ring_Colour = 0xE1E1D7; // 0xBBGGRR
+constexpr int Ring_First = -1, Ring_Last = 3;
+constexpr int Corner_First = 0, Corner_Last = 5;
+constexpr int Quarter_Turn = 90;
+constexpr int Sixteenths = 16; // QPainter measures arcs in 1/16 degree
+// Angles clockwise from the x axis with y down, as the frame's geometry gives them.
+constexpr int Top_Left_Start = 180, Top_Right_Start = 270, Bottom_Right_Start = 0,
+              Bottom_Left_Start = 90;
+
+// A rounded rectangle with corners (x1, y1) and (x2, y2), right and bottom exclusive,
+// corner ellipses w x h, outline only, on the pixel grid.
+void Round_Rect(QPainter &p, int x1, int y1, int x2, int y2, int w, int h)
+{
+    const QRectF box(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
+    p.drawRoundedRect(box, w / 2.0, h / 2.0);
+}
+
+void Clockwise_Arc(QPainter &p, const QRectF &box, int start, int sweep)
+{
+    // QPainter turns counter-clockwise; the frame's angles turn clockwise.
+    p.drawArc(box, -start * Sixteenths, -sweep * Sixteenths);
+}
+
+} // namespace
+
+void Draw_Round_Frame(QPainter &surface, const QPen &pen, int a)
+{
+    const int d = a / 3;
+    const int e = a - d - 1;
+    const int f = a / 6;
+    const int g = a - f - 1;
+    surface.save();
+    surface.setPen(pen);
+    surface.setBrush(Qt::NoBrush);
+    // Pixel centres lie at whole coordinates on this surface.
+    surface.translate(0.5, 0.5);
+    Clockwise_Arc(surface, QRectF(0, 0, d, d), Top_Left_Start, Quarter_Turn);
+    Clockwise_Arc(surface, QRectF(e, 0, d, d), Top_Right_Start, Quarter_Turn);
+    Clockwise_Arc(surface, QRectF(e, e, d, d), Bottom_Right_Start, Quarter_Turn);
+    Clockwise_Arc(surface, QRectF(0, e, d, d), Bottom_Left_Start, Quarter_Turn);
+    surface.drawLine(QPointF(f, 0), QPointF(g, 0));
+    surface.drawLine(QPointF(a - 1, f), QPointF(a - 1, g));
+    surface.drawLine(QPointF(g, a - 1), QPointF(f, a - 1));
+    surface.drawLine(QPointF(0, g), QPointF(0, f));
+    surface.restore();
+}
+
+void Draw_Round_Border(QPainter &canvas, int a, const QColor &colour)
+{
+    const int b = a / 3;
+    canvas.save();
+    canvas.setRenderHint(QPainter::Antialiasing, false);
+    canvas.setBrush(Qt::NoBrush);
+    QPen pen(From_BGR(Ring_Colour));
+    pen.setJoinStyle(Qt::MiterJoin);
+    for (int i = Ring_First; i <= Ring_Last; ++i) {
+        pen.setWidth(i + 2);
+        canvas.setPen(pen);
+        Round_Rect(canvas, -i, -i, a + i, a + i, b + i, b + i);
+    }
+    pen.setColor(colour);
+    for (int i = Corner_First; i <= Corner_Last; ++i) {
+        pen.setWidth(i + 1);
+        canvas.setPen(pen);
+        Round_Rect(canvas, -i, -i, a + i, a + i, b + i, b + i);
+    }
+    canvas.restore();
+}
+
+} // namespace rytm
