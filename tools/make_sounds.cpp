@@ -80,7 +80,7 @@ constexpr double Tone_Peak_Low = 0.56;  // peak of tone 0
 constexpr double Tone_Peak_High = 0.40; // peak of tone F: high notes sound louder at equal level
 
 // Steps above C4 used by the event sounds.
-constexpr int C5 = 12, E5 = 16, G5 = 19, C6 = 24, E6 = 28, G6 = 31, C7 = 36, G4 = 7, C4 = 0, A4 = 9, Fs4 = 6;
+constexpr int Bb3 = -2, F4 = 5, Fs4 = 6, G4 = 7, A4 = 9, C5 = 12, E5 = 16, G5 = 19, C6 = 24, E6 = 28, G6 = 31, C7 = 36;
 
 const std::array<Event_Sound, 6> Event_Sounds{{
     // T: a game starts: a quick rising mallet arpeggio.
@@ -97,8 +97,9 @@ const std::array<Event_Sound, 6> Event_Sounds{{
     {"Z.wav", 440, 0.45, 4,
      {{{0, Pitch(E6), 440, 0.8, Timbre::Bell}, {50, Pitch(G6), 390, 0.8, Timbre::Bell},
        {100, Pitch(C7), 340, 0.9, Timbre::Bell}, {150, Pitch(G6), 290, 0.6, Timbre::Bell}}}},
-    // Y: end show of a spoilt game: a calm, low open fifth, neither cheering nor sad.
-    {"Y.wav", 400, 0.45, 2, {{{0, Pitch(C4), 400, 1.0, Timbre::Soft}, {0, Pitch(G4), 400, 0.7, Timbre::Soft}}}},
+    // Y: end show of a spoilt game: a calm, low open fifth, neither cheering nor sad, on two
+    // notes outside the scale of the tones so that it cannot be taken for one of them.
+    {"Y.wav", 400, 0.45, 2, {{{0, Pitch(Bb3), 400, 1.0, Timbre::Soft}, {0, Pitch(F4), 400, 0.7, Timbre::Soft}}}},
 }};
 
 const Partial *Partials_Of(Timbre t)
