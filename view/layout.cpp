@@ -3,6 +3,7 @@
 // events to the handlers. Nothing here is moved or resized later.
 #include "game/uGame.h"
 
+#include "assets/artwork.h"
 #include "assets/sound_player.h"
 #include "view/pictogram_cache.h"
 
@@ -292,7 +293,6 @@ constexpr std::array<T_Label * T_Form::*, Level_Buttons> Result_Value_Members = 
 
 QImage Art(const char *alias)
 {
-    // A missing picture leaves the control empty; the window still works.
     return QImage(QStringLiteral(":/art/") + QString::fromLatin1(alias));
 }
 
@@ -367,6 +367,7 @@ T_Form::T_Form(QWidget *parent, bool run_form_create)
     : QWidget(parent), Pikto_Cache(std::make_unique<Pictogram_Cache>())
 {
     Install_Font_Substitutes();
+    Ensure_Artwork();
     Reset_Game_Arrays(*this);
     rytm::Clear_Level(G_Level);
     Build_Layout();
