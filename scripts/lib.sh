@@ -17,6 +17,11 @@ RYTM_TEST_PACKAGES=(
     clang libclang-rt-dev
 )
 
+# Only to regenerate the shipped pictograms (tools/regenerate-assets), not to build or test.
+RYTM_ASSET_PACKAGES=(
+    fonts-noto-color-emoji
+)
+
 rytm_missing_packages() {
     local pkg
     for pkg in "$@"; do
