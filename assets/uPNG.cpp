@@ -4,10 +4,16 @@
 #include "assets/cp1250.h"
 #include "assets/errors.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <png.h>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
@@ -42,25 +48,156 @@ std::int32_t Read_Le32(const char *at)
     throw Error(message.toStdString());
 }
 
-QString Native(const QString &path)
+QString Shown(const QString &path)
 {
-    return QFileInfo(path).absoluteFilePath();
+    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
 }
 
-// Opens one store file read-only; says which file and why when it cannot.
-void Open_Store_File(QFile &file, const QString &folder, const char *file_name)
+// One store file kept open between requests (see Close_Pikto_Store); a file that
+// disappeared fails as at its first opening.
+class Store_File {
+public:
+    Store_File() = default;
+    Store_File(const Store_File &) = delete;
+    Store_File &operator=(const Store_File &) = delete;
+    ~Store_File() { Close(); }
+
+    void Open(const QString &path, int record_size)
+    {
+        Close();
+        path_ = path;
+        encoded_ = QFile::encodeName(path);
+        fd_ = ::open(encoded_.constData(), O_RDONLY | O_CLOEXEC);
+        if (fd_ < 0 || ::fstat(fd_, &stat_) != 0) {
+            const int error = errno;
+            Close();
+            Fail(QStringLiteral("Cannot open the pictogram file %1: %2.").arg(Shown(path), qt_error_string(error)));
+        }
+        records_ = static_cast<std::int64_t>(stat_.st_size) / record_size;
+    }
+
+    bool Still_Current() const
+    {
+        struct stat now;
+        return fd_ >= 0 && ::stat(encoded_.constData(), &now) == 0 && now.st_dev == stat_.st_dev &&
+               now.st_ino == stat_.st_ino && now.st_size == stat_.st_size &&
+               now.st_mtim.tv_sec == stat_.st_mtim.tv_sec && now.st_mtim.tv_nsec == stat_.st_mtim.tv_nsec &&
+               now.st_ctim.tv_sec == stat_.st_ctim.tv_sec && now.st_ctim.tv_nsec == stat_.st_ctim.tv_nsec;
+    }
+
+    void Close()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = -1;
+        records_ = 0;
+    }
+
+    // Whole records counted from the file's size; a partial last record does not count.
+    std::int64_t Records() const { return records_; }
+    const QString &Path() const { return path_; }
+
+    void Read(std::int64_t at, char *into, std::int64_t size) const
+    {
+        while (size > 0) {
+            const ssize_t got = ::pread(fd_, into, static_cast<std::size_t>(size), static_cast<off_t>(at));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0)
+                Fail(QStringLiteral("Cannot read the pictogram file %1: %2.")
+                         .arg(Shown(path_), got < 0 ? qt_error_string(errno) : QStringLiteral("it ends early")));
+            into += got;
+            at += got;
+            size -= got;
+        }
+    }
+
+private:
+    int fd_ = -1;
+    QString path_;
+    QByteArray encoded_;
+    struct stat stat_ {};
+    std::int64_t records_ = 0;
+};
+
+// Only the user-interface thread reads pictograms; each thread would get its own files.
+struct Store_Files_Open {
+    QString folder;
+    Store_File index;
+    Store_File data;
+
+    void Open(const QString &store_folder)
+    {
+        folder.clear();
+        if (!QFileInfo(store_folder).isDir())
+            Fail(QStringLiteral("The pictogram folder %1 does not exist.").arg(Shown(store_folder)));
+        index.Open(store_folder + QLatin1String(Index_File_Name), Index_Record_Size);
+        data.Open(store_folder + QLatin1String(Data_File_Name), Chunk_Record_Size);
+        folder = store_folder;
+    }
+
+    void Close()
+    {
+        folder.clear();
+        index.Close();
+        data.Close();
+    }
+
+    bool Current(const QString &store_folder) const
+    {
+        return folder == store_folder && index.Still_Current() && data.Still_Current();
+    }
+};
+
+Store_Files_Open &Open_Store()
 {
-    file.setFileName(folder + QLatin1String(file_name));
-    if (!QFileInfo(folder).isDir())
-        Fail(QStringLiteral("The pictogram folder %1 does not exist.").arg(Native(folder)));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        Fail(QStringLiteral("Cannot open the pictogram file %1: %2.").arg(Native(file.fileName()), file.errorString()));
+    thread_local Store_Files_Open store;
+    return store;
 }
 
-void Read_Exactly(QFile &file, std::int64_t at, char *into, std::int64_t size)
+QByteArray Read_Store(Store_Files_Open &store, int id, QString *name)
 {
-    if (!file.seek(at) || file.read(into, size) != size)
-        Fail(QStringLiteral("Cannot read the pictogram file %1: %2.").arg(Native(file.fileName()), file.errorString()));
+    if (id < 0 || id >= store.index.Records())
+        Fail(QStringLiteral("Pictogram %1 is not in the index %2 (%3 records).")
+                 .arg(id)
+                 .arg(Shown(store.index.Path()))
+                 .arg(store.index.Records()));
+    std::array<char, Index_Record_Size> record;
+    store.index.Read(std::int64_t{id} * Index_Record_Size, record.data(), Index_Record_Size);
+    const R_Pikto_Index index = Parse_Index_Record(record);
+    if (name)
+        *name = Pikto_Name(index);
+
+    QByteArray data;
+    if (index.Chunk_Count <= 0)
+        return data;  // no data: the decoder says so
+    if (index.First_Chunk < 0)
+        Fail(QStringLiteral("Pictogram %1 has a negative first chunk (%2).").arg(id).arg(index.First_Chunk));
+    if (std::int64_t{index.Chunk_Count} * Chunk_Payload_Max > Max_Pikto_Bytes)
+        Fail(QStringLiteral("Pictogram %1 claims %2 chunks, more than a pictogram can hold.")
+                 .arg(id)
+                 .arg(index.Chunk_Count));
+    const std::int64_t end = std::int64_t{index.First_Chunk} + index.Chunk_Count;
+    if (end > store.data.Records())
+        Fail(QStringLiteral("Pictogram %1 needs chunks %2 to %3, but %4 has %5 records.")
+                 .arg(id)
+                 .arg(index.First_Chunk)
+                 .arg(end - 1)
+                 .arg(Shown(store.data.Path()))
+                 .arg(store.data.Records()));
+
+    data.reserve(static_cast<qsizetype>(index.Chunk_Count) * Chunk_Payload_Max);
+    std::array<char, Chunk_Read_Block * Chunk_Record_Size> block;
+    for (std::int64_t at = index.First_Chunk; at < end;) {
+        const std::int64_t count = std::min<std::int64_t>(Chunk_Read_Block, end - at);
+        store.data.Read(at * Chunk_Record_Size, block.data(), count * Chunk_Record_Size);
+        for (std::int64_t k = 0; k < count; ++k)
+            Append_Chunk_Payload(
+                std::span<const char, Chunk_Record_Size>(block.data() + k * Chunk_Record_Size, Chunk_Record_Size),
+                data);
+        at += count;
+    }
+    return data;
 }
 
 // Frees the libpng decoder state on every way out.
@@ -107,54 +244,16 @@ void Append_Chunk_Payload(std::span<const char, Chunk_Record_Size> record, QByte
 
 QByteArray Read_Pikto_Data(const QString &folder, int id, QString *name)
 {
-    QFile index_file;
-    QFile data_file;
-    Open_Store_File(index_file, folder, Index_File_Name);
-    Open_Store_File(data_file, folder, Data_File_Name);
-
-    const std::int64_t index_records = index_file.size() / Index_Record_Size;
-    if (id < 0 || id >= index_records)
-        Fail(QStringLiteral("Pictogram %1 is not in the index %2 (%3 records).")
-                 .arg(id)
-                 .arg(Native(index_file.fileName()))
-                 .arg(index_records));
-    std::array<char, Index_Record_Size> record;
-    Read_Exactly(index_file, std::int64_t{id} * Index_Record_Size, record.data(), Index_Record_Size);
-    const R_Pikto_Index index = Parse_Index_Record(record);
-    if (name)
-        *name = Pikto_Name(index);
-
-    QByteArray data;
-    if (index.Chunk_Count <= 0)
-        return data;  // no data: the decoder says so
-    if (index.First_Chunk < 0)
-        Fail(QStringLiteral("Pictogram %1 has a negative first chunk (%2).").arg(id).arg(index.First_Chunk));
-    if (std::int64_t{index.Chunk_Count} * Chunk_Payload_Max > Max_Pikto_Bytes)
-        Fail(QStringLiteral("Pictogram %1 claims %2 chunks, more than a pictogram can hold.")
-                 .arg(id)
-                 .arg(index.Chunk_Count));
-    const std::int64_t data_records = data_file.size() / Chunk_Record_Size;
-    const std::int64_t end = std::int64_t{index.First_Chunk} + index.Chunk_Count;
-    if (end > data_records)
-        Fail(QStringLiteral("Pictogram %1 needs chunks %2 to %3, but %4 has %5 records.")
-                 .arg(id)
-                 .arg(index.First_Chunk)
-                 .arg(end - 1)
-                 .arg(Native(data_file.fileName()))
-                 .arg(data_records));
-
-    data.reserve(static_cast<qsizetype>(index.Chunk_Count) * Chunk_Payload_Max);
-    std::array<char, Chunk_Read_Block * Chunk_Record_Size> block;
-    for (std::int64_t at = index.First_Chunk; at < end;) {
-        const std::int64_t count = std::min<std::int64_t>(Chunk_Read_Block, end - at);
-        Read_Exactly(data_file, at * Chunk_Record_Size, block.data(), count * Chunk_Record_Size);
-        for (std::int64_t k = 0; k < count; ++k)
-            Append_Chunk_Payload(std::span<const char, Chunk_Record_Size>(block.data() + k * Chunk_Record_Size,
-                                                                          Chunk_Record_Size),
-                                 data);
-        at += count;
+    Store_Files_Open &store = Open_Store();
+    try {
+        if (!store.Current(folder))
+            store.Open(folder);
+        return Read_Store(store, id, name);
+    } catch (...) {
+        // Nothing of a failed request is kept: the next one opens the files anew.
+        store.Close();
+        throw;
     }
-    return data;
 }
 
 QImage Decode_Png(QByteArrayView png)
@@ -183,6 +282,11 @@ QImage Decode_Png(QByteArrayView png)
                                nullptr))
         Fail(QStringLiteral("The pictogram's PNG data is damaged: %1.").arg(QString::fromUtf8(image.message)));
     return result;
+}
+
+void Close_Pikto_Store()
+{
+    Open_Store().Close();
 }
 
 QImage Load_Pikto(const QString &folder, int id, QString *name)

@@ -52,6 +52,12 @@ QByteArray Read_Pikto_Data(const QString &folder, int id, QString *name = nullpt
 // Decodes a whole PNG file held in memory with libpng. Throws rytm::Error.
 QImage Decode_Png(QByteArrayView png);
 
+// The store files stay open between requests; before each request their paths are
+// checked against the open files (device, inode, size, times), so a store replaced on
+// disk is opened afresh. A rewrite in place that keeps the size within one tick of the
+// file system's clock can go unseen; this closes the files so the next request reopens.
+void Close_Pikto_Store();
+
 // Reads pictogram `id` from the store in `folder` (ending with '/') and returns it as
 // an ARGB32 image the caller owns. Throws rytm::Error with a readable message.
 QImage Load_Pikto(const QString &folder, int id, QString *name = nullptr);

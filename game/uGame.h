@@ -70,7 +70,9 @@ constexpr int Colour_Board_Panel = 0xD6EBEF; // 0xBBGGRR: the board panels; eras
 class T_Form : public QWidget, public R_Game_Data {
     Q_OBJECT
 public:
-    explicit T_Form(QWidget *parent = nullptr);
+    // Builds the layout and, unless told not to, runs FormCreate as the program does;
+    // without it the controls stay exactly as the layout made them.
+    explicit T_Form(QWidget *parent = nullptr, bool run_form_create = true);
     ~T_Form() override;
 
     // ---- Fields besides the records
@@ -227,6 +229,8 @@ public:
     void Play_Sound(int id);
     // The callers' rule: ask for a sound only while the sound folder exists.
     bool Sound_Folder_Exists() const;
+    // The player behind Play_Sound (made with the window).
+    Sound_Player *Sounds() const { return Player; }
 
     // ---- Menu bar and control state (view/menu_bar.cpp)
     void Refresh_Controls();

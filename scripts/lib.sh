@@ -14,7 +14,7 @@ RYTM_TEST_PACKAGES=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth x11-xserver-utils xdotool x11-apps
     pulseaudio pulseaudio-utils
-    clang
+    clang libclang-rt-dev
 )
 
 rytm_missing_packages() {
