@@ -19,6 +19,8 @@ int Run_Program(int argc, char **argv)
     // toolkit must not scale it, and the display check must see the screen's own
     // resolution rather than a scaled 96.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    qunsetenv("QT_SCALE_FACTOR");
+    qunsetenv("QT_SCREEN_SCALE_FACTORS");
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
 
     T_Application app(argc, argv);
