@@ -10,6 +10,7 @@ void T_Form::Play_Sound(int id)
 {
     if (!B_Sound)
         return;
+    Q_EMIT Sound_Requested(id);
     // Base_S may have changed since start-up; the same path again costs nothing.
     Player->Set_Folder(Base_S);
     Player->Play(id);
