@@ -3,6 +3,7 @@
 
 #include "app/application.h"
 #include "app/uUE_Logo.h"
+#include "assets/artwork.h"
 #include "game/uGame.h"
 
 namespace rytm {
@@ -27,6 +28,7 @@ int Run_Program(int argc, char **argv)
     // Only the name: a display name would be added to every window's caption.
     QApplication::setApplicationName(QStringLiteral("Rytmownik"));
 
+    Ensure_Artwork();
     T_Form form;
     // A refused display has had its one box: end now rather than wait for the main
     // window's first activation, which a bare or focus-guarding window system may
