@@ -56,13 +56,9 @@ if(NOT rytm_icons)
     message(WARNING "No assets/art/icon_*.png: the menu entry will have no icon")
 endif()
 
-install(FILES packaging/copyright COPYING DESTINATION ${rytm_docdir})
-# The sources and licences of the shipped pictures and sounds.
-if(EXISTS ${CMAKE_SOURCE_DIR}/art/CREDITS.md)
-    install(FILES art/CREDITS.md DESTINATION ${rytm_docdir})
-endif()
-if(IS_DIRECTORY ${CMAKE_SOURCE_DIR}/art/licenses)
-    install(DIRECTORY art/licenses DESTINATION ${rytm_docdir})
-endif()
+# The copyright file points to the credits of the shipped pictures and sounds and to the
+# licence texts beside it.
+install(FILES packaging/copyright COPYING art/CREDITS.md DESTINATION ${rytm_docdir})
+install(DIRECTORY art/licenses DESTINATION ${rytm_docdir})
 
 include(${CMAKE_CURRENT_LIST_DIR}/Package.cmake)

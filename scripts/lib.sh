@@ -17,9 +17,14 @@ RYTM_PACKAGE_PACKAGES=(
 RYTM_TEST_PACKAGES=(
     "${RYTM_PACKAGE_PACKAGES[@]}" desktop-file-utils appstream
     googletest libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth x11-xserver-utils xdotool x11-apps
+    xvfb xauth x11-xserver-utils xdotool x11-apps imagemagick
     pulseaudio pulseaudio-utils
     clang libclang-rt-dev
+)
+
+# Only to regenerate the shipped pictograms (tools/regenerate-assets), not to build or test.
+RYTM_ASSET_PACKAGES=(
+    fonts-noto-color-emoji
 )
 
 rytm_missing_packages() {

@@ -136,7 +136,16 @@ stray=$(find "$appdir" -name .gitkeep)
 doc=$root/usr/share/doc/$package
 head -n 1 "$doc/copyright" 2>/dev/null | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
     || fail "usr/share/doc/$package/copyright is missing or not in the machine-readable format"
-cmp -s "$source_dir/COPYING" "$doc/COPYING" || fail "usr/share/doc/$package/COPYING is missing"
+# The files the copyright file points to, beside it.
+doc_files=(
+    COPYING:COPYING                                     # the program's licence
+    art/CREDITS.md:CREDITS.md                           # sources of the pictures and sounds
+    art/licenses/Apache-2.0.txt:licenses/Apache-2.0.txt # the pictograms' licence
+)
+for pair in "${doc_files[@]}"; do
+    cmp -s "$source_dir/${pair%%:*}" "$doc/${pair#*:}" \
+        || fail "usr/share/doc/$package/${pair#*:} is missing or differs from ${pair%%:*}"
+done
 
 # --- Desktop entry, icons, metainfo --------------------------------------------------
 desktop=$root/usr/share/applications/$app_id.desktop
