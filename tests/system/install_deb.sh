@@ -47,7 +47,9 @@ dpkg-deb -I "$deb"
 
 root=$work/root
 dpkg-deb -x "$deb" "$root"
-appdir=$root/usr/lib/$package
+# The program's folder under /usr, as this build was configured.
+appdir_rel=$(sed -n 's/^RYTM_INSTALL_APPDIR:[A-Z]*=//p' "$build/CMakeCache.txt")
+appdir=$root/usr/$appdir_rel
 
 [ "$(dpkg-deb -f "$deb" Package)" = "$package" ] || fail "the package is not named $package"
 version=$(dpkg-deb -f "$deb" Version)
@@ -88,7 +90,7 @@ owner_of() {
 # Every library the program is linked with comes from a package it depends on.
 mapfile -t needed < <(readelf -d "$appdir/$package" | sed -n 's/.*(NEEDED).*\[\(.*\)\]$/\1/p')
 [ "${#needed[@]}" -gt 0 ] || fail "the installed program needs no libraries: is it the program?"
-ldd_out=$(ldd "$appdir/$package")
+ldd_out=$(ldd "$appdir/$package" 2>&1 || true)
 declare -A lib_paths=()
 for lib in "${needed[@]}"; do
     lib_paths[$lib]=$(awk -v lib="$lib" '$1 == lib && $2 == "=>" { print $3 } $1 ~ ("/" lib "$") { print $1 }' <<<"$ldd_out" | head -n 1)
@@ -121,16 +123,16 @@ fi
 # The launcher must run the installed program (checked once it runs, below).
 launcher=$root/usr/bin/$package
 [ -x "$launcher" ] || fail "usr/bin/$package is missing or leads to no program"
-[ -x "$appdir/$package" ] || fail "usr/lib/$package/$package is not an executable"
+[ -x "$appdir/$package" ] || fail "usr/$appdir_rel/$package is not an executable"
 for dir in Base Sound Work; do
-    [ -d "$appdir/$dir" ] || fail "usr/lib/$package/$dir/ is missing"
+    [ -d "$appdir/$dir" ] || fail "usr/$appdir_rel/$dir/ is missing"
 done
 # The data ships as it is in the source, without the files that keep empty folders in git.
 while IFS= read -r -d '' file; do
     rel=${file#"$source_dir/data/"}
-    cmp -s "$file" "$appdir/$rel" || fail "usr/lib/$package/$rel is missing or differs from data/$rel"
+    cmp -s "$file" "$appdir/$rel" || fail "usr/$appdir_rel/$rel is missing or differs from data/$rel"
 done < <(find "$source_dir/data" -type f ! -name .gitkeep -print0)
-stray=$(find "$appdir" -name .gitkeep)
+stray=$(find "$appdir" -name .gitkeep 2>/dev/null || true)
 [ -z "$stray" ] || fail "placeholders installed: $stray"
 
 doc=$root/usr/share/doc/$package
