@@ -19,7 +19,7 @@ using namespace rytm;
 namespace {
 
 constexpr int Top_Scored_Level = 13;
-constexpr int Timed_Calls = 400; // single calls per figure: enough for a p99
+constexpr int Timed_Calls = 200; // single calls per figure: enough for a p99
 constexpr int Strip_Size = 29;
 constexpr int Border_Size = 40;
 
