@@ -20,6 +20,7 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 #include <string_view>
 
 class QCheckBox;
@@ -32,6 +33,7 @@ class QTimer;
 
 namespace rytm {
 
+class Pictogram_Cache;
 class Sound_Player;
 
 // Rows of cells, passed by name to Draw_Cells and Get_Cell_Image.
@@ -279,6 +281,7 @@ private:
     void Show_Pending_Error();
 
     Sound_Player *Player = nullptr;
+    std::unique_ptr<Pictogram_Cache> Pikto_Cache;
     QString Pending_Error;
     bool Error_Queued = false;
     QPointer<QWidget> Open_Error_Box;

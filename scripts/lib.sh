@@ -12,9 +12,14 @@ RYTM_BUILD_PACKAGES=(
 # To run the whole suite headless, with real sound and a real X server.
 RYTM_TEST_PACKAGES=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth x11-xserver-utils xdotool x11-apps
+    xvfb xauth x11-xserver-utils xdotool x11-apps imagemagick
     pulseaudio pulseaudio-utils
     clang libclang-rt-dev
+)
+
+# Only to regenerate the shipped pictograms (tools/regenerate-assets), not to build or test.
+RYTM_ASSET_PACKAGES=(
+    fonts-noto-color-emoji
 )
 
 rytm_missing_packages() {

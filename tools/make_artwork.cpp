@@ -200,6 +200,7 @@ QImage NoKnow_Strip()
 }
 
 constexpr double Warm_Label_Pixels = 10;
+constexpr double Warm_Icon_Share = 1.0; // gears fill the height above the caption
 constexpr double Warm_Label_Inset = 8; // room left and right of the caption
 constexpr double Warm_Label_Share = 0.26; // of the tile height, at the bottom
 
@@ -209,7 +210,7 @@ QImage Warm_Play_Strip()
         Draw_Tile(p, t, Face_For(s, Yellow, Orange));
         const QRectF label(t.left(), t.bottom() - t.height() * Warm_Label_Share - 1, t.width(), t.height() * Warm_Label_Share);
         const QRectF art(t.left(), t.top() + 2, t.width(), t.height() - label.height() - 2);
-        const QRectF box = Icon_Box(art, 0.95);
+        const QRectF box = Icon_Box(art, Warm_Icon_Share);
         if (s == State::Latched)
             Draw_Play(p, box, Green);
         else if (Is_Grey(s))
@@ -390,9 +391,9 @@ void Paint_Badge(QPainter &p, const QRectF &r)
     Draw_Bead_Row(p, QRectF(body.left() + s * 0.14, body.top() + s * 0.16, s * 0.66, s * 0.2), 3, 0, 0.12);
     Draw_Bead_Row(p, QRectF(body.left() + s * 0.14, body.top() + s * 0.4, s * 0.66, s * 0.2), 3, 1, 0.12);
     p.setPen(White);
-    p.setFont(Font(s * 0.15, true, Sans_Condensed));
-    p.drawText(QRectF(body.left(), body.top() + s * 0.62, body.width(), s * 0.24), Qt::AlignCenter,
-               QStringLiteral("Rytmownik"));
+    const QString name = QStringLiteral("Rytmownik");
+    p.setFont(Fitting_Font(name, s * 0.15, body.width() - 3 * inset, true, Sans_Condensed));
+    p.drawText(QRectF(body.left(), body.top() + s * 0.62, body.width(), s * 0.24), Qt::AlignCenter, name);
 }
 
 QImage Badge()
