@@ -192,6 +192,13 @@ public:
     void FormCreate();
     void FormActivate();
     void Clear_Level() { rytm::Clear_Level(G_Level); }
+    // Takes this window's message hook away before its controls are destroyed
+    // (app/application.cpp).
+    struct R_Hook_Guard {
+        T_Form *Form;
+        ~R_Hook_Guard();
+    };
+    R_Hook_Guard Hook_Guard{this};
 
     // ---- Starting a game (game/start_game.cpp)
     void tb_StartClick(QObject *sender = nullptr);
