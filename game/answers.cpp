@@ -1,22 +1,130 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Questions and answers: the know and don't-know buttons, choosing and answering questions.
+// Questions and answers: judging a clicked strip cell against the current question,
+// moving between questions, and winning the game.
 #include "game/uGame.h"
+
+#include <QScrollBar>
+
+#include "patterns/level_tables.h"
 
 namespace rytm {
 
+namespace {
+constexpr int Question_Tag_Base = 100; // tags of l_IQuest_0 .. l_IQuest_4
+} // namespace
+
 int T_Form::Next_Question()
 {
-    return -1;
+    const int n = Tab_Questions[static_cast<std::size_t>(G_Level.S_Level)].Count;
+    for (int i = 0; i < n; ++i)
+        if (Game.Answer[static_cast<std::size_t>(i)] > No_Question)
+            return i;
+    return Not_Set;
 }
 
-void T_Form::Select_Question(int /*a*/) {}
+void T_Form::Mark_Question_Label(int index, bool current)
+{
+    T_Label *label = Get_Label(Label_Row_Name(Row_Questions), index);
+    label->Set_Bold(current);
+    label->Set_Colour(From_BGR(current ? Question_Colour_Current : Question_Colour_Other));
+}
 
-void T_Form::Answer_Lock(T_Label * /*label*/) {}
+void T_Form::Select_Question(int a)
+{
+    for (int i = 0; i < Question_Slots; ++i)
+        Mark_Question_Label(i, i == a);
+    Draw_Cells(Region_Name(Region_Border), 0, Window_Cells);
+    Game.No_Answer = a;
+}
 
-void T_Form::Show_Answer(T_Image * /*cell*/) {}
+void T_Form::Answer_Lock(T_Label *label)
+{
+    const int q = label->Tag - Question_Tag_Base;
+    if (q < 0 || q >= Question_Slots)
+        return;
+    const int place = Game.Answer[static_cast<std::size_t>(q)];
+    if (place == No_Question)
+        return;
+    Select_Question(q);
+    Draw_Cells(Region_Name(Region_Border), 0, Window_Cells);
+    // Brings the place into the eighth cell, clamped near the ends of the border.
+    sc_Navig->setValue(place - 7);
+}
 
-void T_Form::tb_KnowClick(QObject * /*sender*/) {}
+void T_Form::Show_Answer(T_Image *cell)
+{
+    if (Game.State != Game_State::Warm_Up && Game.State != Game_State::Answering)
+        return;
+    const int t = cell->Tag;
+    if (!T_Border_Visb[t])
+        return;
+    if (Game.No_Answer < 0 || Game.No_Answer >= Question_Slots)
+        return;
+    const int c = Game.Answer[static_cast<std::size_t>(Game.No_Answer)];
+    if (c < 0 || c >= Place_Count)
+        return;
 
-void T_Form::tb_NoKnowClick(QObject * /*sender*/) {}
+    if (T_Border_Pict[static_cast<std::size_t>(t)] != T_Border_Pict[static_cast<std::size_t>(c)]) {
+        i_Answer_T->hide();
+        i_Answer_F->show();
+        l_A_Answer->setText(QStringLiteral("ŹLE "));
+        if (Sound_Folder_Exists())
+            Play_Sound(Sound_Wrong);
+        No_Error = false;
+        return;
+    }
+
+    i_Answer_T->show();
+    i_Answer_F->hide();
+    l_A_Answer->setText(QStringLiteral("DOBRZE "));
+    if (Sound_Folder_Exists())
+        Play_Sound(Sound_Right);
+    T_Border_Visb[c] = true;
+    T_Border_Used[c] = true;
+    Game.Answer[static_cast<std::size_t>(Game.No_Answer)] = No_Question;
+    Draw_Cells(Region_Name(Region_Border), 0, Window_Cells);
+    Draw_Cells(Region_Name(Region_Strip), 0, Strip_Cells);
+    Game.No_Answer = Next_Question();
+    if (Game.No_Answer >= 0) {
+        Select_Question(Game.No_Answer);
+        return;
+    }
+
+    // The last question is answered: the whole border is shown and the show begins.
+    for (int p = 0; p <= Place_Count; ++p) {
+        T_Border_Visb[p] = true;
+        T_Border_Used[p] = true;
+    }
+    if (No_Error) {
+        int &best = G_Level.Result_Level[static_cast<std::size_t>(G_Level.S_Level)];
+        if (Game.Count_NoHide < best)
+            best = Game.Count_NoHide;
+        Show_Best_Results();
+    }
+    // A whole number of show steps (period + 1) back to the start of the border.
+    const int period = Game.Sequence.Period;
+    sc_Navig->setValue((27 / period + 1) * (period + 1));
+    Show_Mod = 0;
+    Show_Pos = 0;
+    sc_NavigChange();
+    Game.State = Game_State::End_Show;
+}
+
+void T_Form::tb_KnowClick(QObject *)
+{
+    if (!Game.Show_Question)
+        Place_Questions();
+    Draw_Cells(Region_Name(Region_Border), 0, Window_Cells);
+    Game.Show_Question = true;
+    Game.State = Game_State::Answering;
+    l_NoHide->setText(QStringLiteral("   WYBÓR ODPOWIEDZI"));
+}
+
+void T_Form::tb_NoKnowClick(QObject *)
+{
+    No_Error = false;
+    Game.State = Game_State::Uncovering;
+    l_NoHide->setText(QStringLiteral("   MIEJSCA ODKRYTE"));
+}
 
 } // namespace rytm

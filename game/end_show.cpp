@@ -1,9 +1,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The show at the end of a won game, driven by the window's 500 ms timer.
+// The show after a won game: the border window steps back one period and one place
+// per tick while a period-long blank moves along the strip, until the window is
+// back at the start and the first period gets its frame.
 #include "game/uGame.h"
+
+#include <QScrollBar>
 
 namespace rytm {
 
-void T_Form::t_End_GameTimer() {}
+void T_Form::t_End_GameTimer()
+{
+    if (Game.State != Game_State::End_Show)
+        return;
+    const int period = Game.Sequence.Period;
+    if (sc_Navig->value() == 0) {
+        Game.State = Game_State::Over;
+        tb_Start->Set_Down(false);
+        tb_Start->setToolTip(QStringLiteral("Następna gra"));
+        Draw_Period_Frame(From_BGR(Colour_Maroon));
+    }
+    sc_Navig->setValue(sc_Navig->value() - period - 1);
+    Draw_Cells(Region_Name(Region_Border), 0, Window_Cells);
+    for (int i = 0; i < Strip_Cells; ++i) {
+        Show_Mod = i / period == Show_Pos ? 1 : 0;
+        Draw_Cells(Region_Name(Region_Show), i, 1);
+    }
+    if (++Show_Pos > 36 / period)
+        Show_Pos = 0;
+    if (Sound_Folder_Exists())
+        Play_Sound(No_Error ? Sound_End_Spotless : Sound_End_Spoilt);
+}
 
 } // namespace rytm

@@ -97,6 +97,7 @@ struct R_Game {
                                            No_Question};
     int No_Answer = Not_Set;
     int Count_NoHide = 0;
+    constexpr bool operator==(const R_Game &) const = default;
 };
 
 // Everything of one game that the main window owns besides the records.
@@ -114,6 +115,7 @@ struct R_Game_Arrays {
     bool No_Error = true;
     int Show_Mod = 0;
     int Show_Pos = 0;
+    bool operator==(const R_Game_Arrays &) const = default;
 };
 
 // The level record as start-up leaves it: no level loaded, no best results.

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "game/game_records.h"
+#include "game/random_source.h"
 #include "patterns/level_tables.h"
 #include "view/controls.h"
 
@@ -53,6 +54,19 @@ constexpr std::array<std::string_view, 2> Label_Rows = {
 constexpr int Row_Numbers = 0;
 constexpr int Row_Questions = 1;
 
+// Sound ids of the game's events (ids 0..15 are the places' own sounds).
+constexpr int Sound_Start = -6;
+constexpr int Sound_Wrong = -5;
+constexpr int Sound_Right = -4;
+constexpr int Sound_Abandon = -3;
+constexpr int Sound_End_Spoilt = -2;
+constexpr int Sound_End_Spotless = -1;
+
+// Look of the question labels (0xBBGGRR): the current one bold on this colour,
+// the others regular on the window's colour.
+constexpr int Question_Colour_Current = 0x77BBCC;
+constexpr int Question_Colour_Other = 0x9AE9FC;
+
 // The same names as QString, for callers: Region_Name(Region_Border) is "SZLACZEK".
 const QString &Region_Name(int region);
 const QString &Label_Row_Name(int row);
@@ -70,7 +84,9 @@ constexpr int Colour_Board_Panel = 0xD6EBEF; // 0xBBGGRR: the board panels; eras
 class T_Form : public QWidget, public R_Game_Data {
     Q_OBJECT
 public:
-    explicit T_Form(QWidget *parent = nullptr);
+    // Builds the layout and, unless told not to, runs FormCreate as the program does;
+    // without it the controls stay exactly as the layout made them.
+    explicit T_Form(QWidget *parent = nullptr, bool run_form_create = true);
     ~T_Form() override;
 
     // ---- Fields besides the records
@@ -81,6 +97,7 @@ public:
     QString Base_W;               // the work folder (marker file),
     QString Base_S;               // the sounds,
     QString Baza_D;               // and one that nothing uses
+    Random_Source Random;         // every draw of a game start
 
     // ---- Controls, each also found by its object name
     QTabWidget *pc_Work;
@@ -182,6 +199,8 @@ public:
     void Build_Period();
     void Build_Border();
     void Place_Questions();
+    // Gives question label `index` the look of the current question or of another.
+    void Mark_Question_Label(int index, bool current);
 
     // ---- Uncovering places (game/uncover.cpp)
     void Show_Picto(T_Image *cell);
@@ -220,6 +239,8 @@ public:
     void Play_Sound(int id);
     // The callers' rule: ask for a sound only while the sound folder exists.
     bool Sound_Folder_Exists() const;
+    // The player behind Play_Sound (made with the window).
+    Sound_Player *Sounds() const { return Player; }
 
     // ---- Menu bar and control state (view/menu_bar.cpp)
     void Refresh_Controls();
@@ -244,6 +265,10 @@ public:
     void Report_Error(const QString &message);
     // The open error box, if any.
     QMessageBox *Error_Box() const;
+
+Q_SIGNALS:
+    // Every sound the game asks for while sounds are on, whether or not a file plays it.
+    void Sound_Requested(int id);
 
 protected:
     bool event(QEvent *event) override;

@@ -30,6 +30,7 @@ struct Short_Text {
     constexpr int size() const { return static_cast<int>(view().size()); }
     constexpr char operator[](int i) const { return Chars[i]; }
     constexpr bool operator==(std::string_view other) const { return view() == other; }
+    constexpr bool operator==(const Short_Text &) const = default;
 };
 
 // One pattern: a period written in first-occurrence order over "A".."H".
@@ -39,11 +40,13 @@ struct R_Sequence {
     Short_Text MultiSet;   // the period's letters sorted, padded with spaces to 8
     Short_Text Sequence;   // the period itself
     int Period = 0;        // length of Sequence, 1..8
+    constexpr bool operator==(const R_Sequence &) const = default;
 };
 
 struct R_Record_Sequences {
     int From = 0;  // index in Tab_Sequence of the class's first pattern
     int Count = 0; // patterns in the class
+    constexpr bool operator==(const R_Record_Sequences &) const = default;
 };
 
 struct R_Description {

@@ -16,6 +16,19 @@ constexpr int Mix_Rows = 3;
 constexpr int Level_Buttons = 7;
 constexpr int Level_Tag_Base = 200; // tag of tb_Level_0; tags 200..206
 
+// Levels with a rule of their own.
+constexpr int Level_Alternating_Neighbours = 5; // warm-up 6 flips the blocked neighbour
+constexpr int Level_Mixed_Classes = 13;         // scored 7 does not tell its class
+
+// Values of Neighboring: which neighbours of an uncovered place become blocked.
+constexpr int Neighbour_Both = 0;
+constexpr int Neighbour_Right = 1;
+constexpr int Neighbour_Left = 2;
+constexpr int Neighbour_None = 3;
+
+// Placing questions accepts any place after this many draws in one call.
+constexpr int Max_Question_Draws = 10000;
+
 struct R_Question_Band {
     int Base = 0;
     int Range = 0; // places Base .. Base + Range - 1

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing the cells of the border window and of the uncovered-places strip.
 #include "game/uGame.h"
+
+#include "assets/errors.h"
+#include "assets/uPNG.h"
 #include "view/uPProc.h"
 
 #include <QPainter>
@@ -52,11 +55,6 @@ template <typename Flags>
 bool Flag_At(const Flags &flags, int i)
 {
     return i >= Flags::Lo && i <= Flags::Hi && flags[i];
-}
-
-QImage Read_Picture(const QString & /*folder*/, int /*id*/)
-{
-    return {};
 }
 
 void Draw_Mark(QPainter &p, int points, const QColor &colour)
@@ -133,7 +131,14 @@ void T_Form::Draw_Cells(const QString &name, int first, int count)
             // pictogram 0 like every place of a border not built yet.
             int id = place >= 0 && place < Place_Count ? T_Border_Pict[place] : Not_Set;
             id = std::max(id, 0);
-            picture = Read_Picture(Base_B, id);
+            try {
+                picture = Load_Pikto(Base_B, id);
+            } catch (const Error &error) {
+                // The call ends at this cell; cells drawn before keep their new look,
+                // and the caller's handler goes on with its own steps.
+                Report_Error(QString::fromUtf8(error.what()));
+                return;
+            }
         }
 
         T_Image *cell = Get_Cell_Image(name, index);
@@ -143,11 +148,7 @@ void T_Form::Draw_Cells(const QString &name, int first, int count)
             p.setRenderHint(QPainter::SmoothPixmapTransform);
             switch (look) {
             case Look::Picture:
-                if (!picture.isNull())
-                    p.drawImage(QRect(0, 0, size, size),
-                                picture.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-                Draw_Round_Border(p, size, panel);
-                Draw_Round_Frame(p, grey, size);
+                Draw_Pictogram(p, picture, size, panel, grey);
                 break;
             case Look::Background:
                 p.fillRect(Strip_Background_Rect, QColor::fromRgba(Fill_Background));

@@ -3,6 +3,8 @@
 // events to the handlers. Nothing here is moved or resized later.
 #include "game/uGame.h"
 
+#include "assets/sound_player.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -360,14 +362,19 @@ void Set_Button(T_Picture_Button *button, const R_Button_Spec &s)
 
 } // namespace
 
-T_Form::T_Form(QWidget *parent) : QWidget(parent)
+T_Form::T_Form(QWidget *parent, bool run_form_create) : QWidget(parent)
 {
     Install_Font_Substitutes();
     Reset_Game_Arrays(*this);
     rytm::Clear_Level(G_Level);
     Build_Layout();
+    Player = new Sound_Player(this);
     Wire_Events();
-    FormCreate();
+    if (run_form_create)
+        FormCreate();
+    // Loads the sounds in the background now, so that the first one is ready.
+    if (!Base_S.isEmpty())
+        Player->Set_Folder(Base_S);
 }
 
 T_Form::~T_Form() = default;

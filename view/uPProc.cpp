@@ -78,4 +78,13 @@ void Draw_Round_Border(QPainter &canvas, int a, const QColor &colour)
     canvas.restore();
 }
 
+void Draw_Pictogram(QPainter &surface, const QImage &picture, int a, const QColor &border,
+                    const QPen &frame)
+{
+    // Scaling once with area averaging looks better than sampling while drawing.
+    surface.drawImage(QPoint(0, 0), picture.scaled(a, a, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    Draw_Round_Border(surface, a, border);
+    Draw_Round_Frame(surface, frame, a);
+}
+
 } // namespace rytm

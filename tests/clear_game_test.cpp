@@ -1,0 +1,122 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "window_fixture.h"
+
+using namespace rytm;
+using namespace rytm::testing;
+
+namespace {
+
+const QColor Maroon(128, 0, 0);
+const QColor Board_Panel(239, 235, 214);
+const QColor Question_Colour(252, 233, 154);
+
+// A pixel of l_Sequence as the window paints it now.
+QColor Sequence_Pixel(T_Form &f, QPoint at)
+{
+    return QColor(f.l_Sequence->grab().toImage().pixel(at));
+}
+
+} // namespace
+
+// After start-up the game is idle and every score label shows its reset text.
+TEST_F(Window_Test, ResetLabelsAfterStartUp)
+{
+    T_Form &f = *Form;
+    EXPECT_EQ(f.Game.State, Game_State::None);
+    EXPECT_EQ(f.Game.Offset, Not_Set);
+    EXPECT_EQ(f.l_IStatist->text(), QStringLiteral("0"));
+    EXPECT_EQ(f.l_A_Answer->text(), QStringLiteral("? "));
+    EXPECT_TRUE(f.l_NoHide->text().isEmpty());
+    EXPECT_TRUE(f.l_Description->text().isEmpty());
+    EXPECT_TRUE(f.i_Answer_T->isHidden());
+    EXPECT_TRUE(f.i_Answer_F->isHidden());
+    for (T_Label *best : {f.l_I_7, f.l_I_8, f.l_I_9, f.l_I_A, f.l_I_B, f.l_I_C, f.l_I_D})
+        EXPECT_EQ(best->text(), QStringLiteral("?")) << best->objectName().toStdString();
+    for (T_Label *question : f.Question_Label) {
+        EXPECT_FALSE(question->font().bold());
+        EXPECT_EQ(question->Colour(), Question_Colour);
+    }
+    // Every cell of both rows is drawn empty.
+    for (T_Image *cell : f.Strip_Cell)
+        EXPECT_FALSE(cell->isHidden());
+    EXPECT_TRUE(f.l_Sequence->Canvas().isNull()) << "no frame at start-up";
+}
+
+// A reset ends a game: records and arrays back to their reset values, the board
+// empty, the best results kept and shown in their columns.
+TEST_F(Window_Test, ClearGameEndsAGame)
+{
+    T_Form &f = *Form;
+    f.G_Level.Show_Question = true;
+    f.G_Level.Result_Level[13] = 20;
+    f.G_Level.Result_Level[7] = 192;
+    f.G_Level.Result_Level[3] = 5; // a warm-up result has no column
+    f.Game.State = Game_State::Answering;
+    f.Game.Answer = {4, 30, 70, No_Question, No_Question};
+    f.Game.No_Answer = 1;
+    f.Game.Offset = 30;
+    f.T_Border_Visb[-1] = f.T_Border_Visb[192] = true;
+    f.T_Border_Visb[0] = f.T_Border_Visb[191] = true;
+    f.T_Border_Used[5] = true;
+    f.No_Error = false;
+    f.Show_Mod = 1;
+    f.Show_Pos = 3;
+    f.l_NoHide->setText(QStringLiteral("   WYBÓR ODPOWIEDZI"));
+    f.l_IQuest_1->Set_Bold(true);
+
+    f.Count_Uncovered(); // only places 0..191 count
+    EXPECT_EQ(f.Game.Count_NoHide, 2);
+    EXPECT_EQ(f.l_IStatist->text(), QStringLiteral("2"));
+
+    f.Clear_Game();
+    EXPECT_EQ(f.Game.State, Game_State::None);
+    EXPECT_EQ(f.Game.Offset, Not_Set);
+    EXPECT_EQ(f.Game.No_Answer, Not_Set);
+    EXPECT_TRUE(f.Game.Show_Question);
+    for (int slot : f.Game.Answer)
+        EXPECT_EQ(slot, No_Question);
+    EXPECT_TRUE(f.T_Border_Visb[-2]);
+    EXPECT_FALSE(f.T_Border_Visb[-1]);
+    EXPECT_FALSE(f.T_Border_Used[5]);
+    EXPECT_TRUE(f.No_Error);
+    EXPECT_EQ(f.Show_Mod, 0);
+    EXPECT_EQ(f.Show_Pos, 0);
+    EXPECT_EQ(f.Game.Count_NoHide, 0);
+    EXPECT_EQ(f.l_IStatist->text(), QStringLiteral("0"));
+    EXPECT_TRUE(f.l_NoHide->text().isEmpty());
+    EXPECT_FALSE(f.l_IQuest_1->font().bold());
+    EXPECT_EQ(f.l_I_D->text(), QStringLiteral("20"));
+    EXPECT_EQ(f.l_I_7->text(), QStringLiteral("192"));
+    EXPECT_EQ(f.l_I_9->text(), QStringLiteral("?"));
+    EXPECT_EQ(f.G_Level.Result_Level[13], 20);
+}
+
+// The period frame is kept by l_Sequence, so a repaint of the board keeps it; the
+// next reset erases it in the panel colour.
+TEST_F(Window_Test, PeriodFrameSurvivesRepaintsUntilTheReset)
+{
+    T_Form &f = *Form;
+    constexpr int Period = 3;
+    const QPoint left_edge(Frame_Left, 30);
+    const QPoint right_edge(Period * Frame_Cell_Pitch + Frame_Right_Extra - 1, 30);
+    const QPoint top_edge(60, Frame_Top);
+    f.Game.Sequence.Period = Period;
+    f.Draw_Period_Frame(From_BGR(Colour_Maroon));
+    for (const QPoint &at : {left_edge, right_edge, top_edge})
+        EXPECT_EQ(Sequence_Pixel(f, at), Maroon) << at.x() << "," << at.y();
+    // Inside the frame, and past its right edge, the board shows through.
+    EXPECT_NE(Sequence_Pixel(f, QPoint(40, 30)), Maroon);
+    EXPECT_NE(Sequence_Pixel(f, right_edge + QPoint(4, 0)), Maroon);
+
+    // The whole window repaints, as when another window has passed over it.
+    const QImage window = f.grab().toImage();
+    const QPoint on_window = f.l_Sequence->mapTo(&f, left_edge);
+    EXPECT_EQ(QColor(window.pixel(on_window)), Maroon);
+
+    f.Clear_Game();
+    for (const QPoint &at : {left_edge, right_edge, top_edge})
+        EXPECT_EQ(Sequence_Pixel(f, at), Board_Panel) << at.x() << "," << at.y();
+    // The reset forgot the period, so the next reset draws nothing.
+    EXPECT_EQ(f.Game.Sequence.Period, Not_Set);
+    f.Draw_Period_Frame(From_BGR(Colour_Maroon)); // drawn again, as the help toggle does
+}

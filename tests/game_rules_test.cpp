@@ -1,0 +1,639 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The rules of one game, driven through the real window's handlers.
+#include "game/uGame.h"
+#include "patterns/catalogue.h"
+#include "window_fixture.h"
+#include "patterns/level_tables.h"
+
+#include <QDir>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+using namespace rytm;
+
+namespace {
+
+// A store with a solid picture of its own colour for every id of the level groups.
+QString group_store()
+{
+    static QTemporaryDir folder;
+    static bool written = false;
+    if (!written) {
+        std::vector<Store_Entry> entries;
+        std::set<int> ids{0};
+        for (int g = 0; g < Group_Count; ++g) {
+            const std::string_view item = Tab_Group_Items[static_cast<std::size_t>(g)];
+            for (std::size_t at = 0; at < item.size(); at += Group_Field_Width)
+                ids.insert(std::stoi(std::string(item.substr(at, Group_Field_Width))));
+        }
+        for (int id : ids)
+            entries.push_back({id, rytm::testing::Solid_Png(QColor::fromHsv((id * 37) % 360, 200, 220), 32), QString::number(id)});
+        Write_Store(folder.path() + QStringLiteral("/Base/"), Build_Store(entries));
+        written = true;
+    }
+    return folder.path() + QStringLiteral("/Base/");
+}
+
+// Colour of the period frame layer at (x, y); transparent where nothing was drawn yet.
+QRgb canvas_pixel(const T_Form &form, int x, int y)
+{
+    const QImage &canvas = form.l_Sequence->Canvas();
+    return canvas.valid(x, y) ? canvas.pixel(x, y) : 0;
+}
+
+// A window over that store and a sound folder of its own, idle in state -1, whose
+// random source draws from a fixed sequence of seeds.
+class Rules : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(sounds.isValid());
+        form = std::make_unique<T_Form>();
+        form->Base_B = group_store();
+        form->Base_S = sounds.path() + QLatin1Char('/');
+        form->Clear_Level();
+        form->Clear_Game();
+        form->Random.Set_Seed_Source([this] { return ++seed; });
+        played = std::make_unique<QSignalSpy>(form.get(), &T_Form::Sound_Requested);
+    }
+
+    void choose_level(int s_level)
+    {
+        form->G_Level.T_Level = s_level >= Mode_Scored ? Mode_Scored : Mode_Warm_Up;
+        form->G_Level.B_Level = s_level - form->G_Level.T_Level;
+        form->G_Level.S_Level = s_level;
+    }
+
+    // Presses Start as a player does.
+    void press_start() { QTest::mouseClick(form->tb_Start, Qt::LeftButton); }
+
+    void start(int s_level)
+    {
+        choose_level(s_level);
+        if (form->tb_Start->Down())
+            press_start(); // abandon the running game first
+        played->clear();
+        press_start();
+    }
+
+    std::vector<int> sounds_played()
+    {
+        std::vector<int> ids;
+        for (const QList<QVariant> &call : *played)
+            ids.push_back(call.at(0).toInt());
+        played->clear();
+        return ids;
+    }
+
+    // Uncovers place p by clicking its cell after scrolling it into view.
+    void uncover(int p)
+    {
+        form->sc_Navig->setValue(std::min(p, Last_Offset));
+        T_Image *cell = form->Border_Cell[static_cast<std::size_t>(p - form->Game.Offset)];
+        QTest::mouseClick(cell, Qt::LeftButton);
+    }
+
+    void answer_with(int strip_place) { QTest::mouseClick(form->Strip_Cell[static_cast<std::size_t>(strip_place)], Qt::LeftButton); }
+
+    int pict(int place) const { return form->T_Border_Pict[static_cast<std::size_t>(place)]; }
+    int current_place() const { return form->Game.Answer[static_cast<std::size_t>(form->Game.No_Answer)]; }
+
+    // An uncovered strip place showing this pictogram (optionally a different one), or -1.
+    int strip_place_showing(int id, bool same = true) const
+    {
+        for (int t = 0; t < Strip_Cells; ++t)
+            if (form->T_Border_Visb[t] && (pict(t) == id) == same)
+                return t;
+        return -1;
+    }
+
+    // Uncovers a free strip place that shows this pictogram, as a child looking for it would.
+    bool reveal_in_strip(int id)
+    {
+        for (int t = 0; t < Strip_Cells; ++t)
+            if (pict(t) == id && !form->T_Border_Used[t]) {
+                uncover(t);
+                return form->T_Border_Visb[t];
+            }
+        return false;
+    }
+
+    // Before "I know": uncovers one place of every letter in the strip, rarest letters first.
+    void reveal_every_letter()
+    {
+        std::vector<std::pair<int, int>> letters; // occurrences in the strip, id
+        for (int id : std::set<int>(form->T_Border_Pict.begin(), form->T_Border_Pict.end())) {
+            int seen = 0;
+            for (int t = 0; t < Strip_Cells; ++t)
+                seen += pict(t) == id;
+            letters.emplace_back(seen, id);
+        }
+        std::sort(letters.begin(), letters.end());
+        for (const auto &[seen, id] : letters)
+            if (strip_place_showing(id) < 0)
+                reveal_in_strip(id);
+    }
+
+    // Answers every question right, uncovering what is missing; spoils the game on request
+    // with one wrong answer first, where the border has two pictures.
+    void answer_all(bool spoil = false)
+    {
+        for (int step = 0; step < 200 && (form->Game.State == Game_State::Warm_Up || form->Game.State == Game_State::Answering); ++step) {
+            const int wanted = pict(current_place());
+            if (spoil && form->No_Error) {
+                const int wrong = strip_place_showing(wanted, false);
+                if (wrong >= 0) {
+                    answer_with(wrong);
+                    continue;
+                }
+            }
+            const int right = strip_place_showing(wanted);
+            if (right >= 0) {
+                answer_with(right);
+                continue;
+            }
+            const bool answering_only = form->Game.State == Game_State::Answering;
+            if (answering_only)
+                QTest::mouseClick(form->tb_NoKnow, Qt::LeftButton);
+            ASSERT_TRUE(reveal_in_strip(wanted)) << "no free strip place shows pictogram " << wanted;
+            if (answering_only)
+                QTest::mouseClick(form->tb_Know, Qt::LeftButton);
+        }
+    }
+
+    // Ticks the end show until the game is over.
+    int run_show()
+    {
+        int ticks = 0;
+        while (form->Game.State == Game_State::End_Show && ticks < 100) {
+            form->t_End_GameTimer();
+            ++ticks;
+        }
+        return ticks;
+    }
+
+    // Replaces the drawn pattern by the first of a class, keeping the rest of the start.
+    void use_class(int class_number)
+    {
+        const R_Record_Sequences &cls = Tab_Record_Sequences[static_cast<std::size_t>(class_number)];
+        form->Game.Sequence = Tab_Sequence[static_cast<std::size_t>(cls.From)];
+        form->Pick_Pictograms();
+        form->Build_Period();
+        form->Build_Border();
+    }
+
+    QTemporaryDir sounds;
+    std::unique_ptr<T_Form> form;
+    std::unique_ptr<QSignalSpy> played;
+    std::uint32_t seed = 1000;
+};
+
+} // namespace
+
+namespace {
+
+// The records a click may change, for "nothing changed" checks.
+struct Snapshot {
+    R_Game Game;
+    R_Game_Arrays Arrays;
+    R_Level_Game Level;
+    QString Count;
+    bool operator==(const Snapshot &) const = default;
+};
+
+Snapshot snapshot(const T_Form &form)
+{
+    return {form.Game, form, form.G_Level, form.l_IStatist->text()};
+}
+
+int letter_at(const T_Form &form, int place)
+{
+    return form.Game.Sequence.Sequence[place % form.Game.Sequence.Period] - 'A';
+}
+
+} // namespace
+
+// A start on any level builds a border that repeats one drawn catalogue pattern,
+// shown through a mixing row by pictograms of the level's group, with the level's questions.
+TEST_F(Rules, EveryLevelStartsAConsistentBorder)
+{
+    for (int s_level = 0; s_level < Level_Count; ++s_level) {
+        for (int round = 0; round < 3; ++round) {
+            SCOPED_TRACE("level " + std::to_string(s_level) + " round " + std::to_string(round));
+            start(s_level);
+            const R_Game &g = form->Game;
+            const bool warm_up = s_level < Mode_Scored;
+            EXPECT_EQ(g.State, warm_up ? Game_State::Warm_Up : Game_State::Uncovering);
+            EXPECT_TRUE(form->tb_Start->Down());
+            EXPECT_EQ(form->tb_Start->toolTip(), QStringLiteral("Rezygnuję z kontynuacji tej gry"));
+            EXPECT_EQ(sounds_played(), (std::vector<int>{Sound_Start}));
+
+            // The class is one the level lists; the pattern is a copy of its catalogue entry.
+            const R_MultiSets &listed = Tab_MultiSets[static_cast<std::size_t>(s_level)];
+            const int slots = std::max(listed.Count, 1);
+            EXPECT_NE(std::find(listed.Set_MS.begin(), listed.Set_MS.begin() + slots, g.Nr_MultiSet),
+                      listed.Set_MS.begin() + slots);
+            const R_Record_Sequences &cls = Tab_Record_Sequences[static_cast<std::size_t>(g.Nr_MultiSet)];
+            EXPECT_EQ(g.From, cls.From);
+            EXPECT_EQ(g.Count, cls.Count);
+            ASSERT_GE(g.Nr_Sequence, 0);
+            ASSERT_LT(g.Nr_Sequence, g.Count);
+            EXPECT_EQ(g.Sequence, Tab_Sequence[static_cast<std::size_t>(g.From + g.Nr_Sequence)]);
+
+            // T_Mixed is one row of the mixing table for k letters.
+            const int k = g.Sequence.Count;
+            bool is_row = false;
+            for (int row = 0; row < Mix_Rows; ++row)
+                is_row |= std::equal(form->T_Mixed.begin(), form->T_Mixed.begin() + k, Tab_Mix(k, row).begin());
+            EXPECT_TRUE(is_row);
+            EXPECT_TRUE(std::all_of(form->T_Mixed.begin() + k, form->T_Mixed.end(), [](int v) { return v == -1; }));
+
+            // Eight ids drawn without replacement from the level's group list.
+            const std::string_view item = Tab_Group_Items[static_cast<std::size_t>(Tab_Level_Game[static_cast<std::size_t>(s_level)].Group)];
+            std::multiset<int> group;
+            for (std::size_t at = 0; at < item.size(); at += Group_Field_Width)
+                group.insert(std::stoi(std::string(item.substr(at, Group_Field_Width))));
+            for (int id : form->T_Set_Pikto) {
+                auto it = group.find(id);
+                ASSERT_NE(it, group.end()) << "id " << id << " drawn twice or not in the group";
+                group.erase(it);
+            }
+
+            // Every place shows its letter's pictogram and sound: base + letter.
+            const int p = g.Sequence.Period;
+            const int base = form->T_Border_Sound[0] - letter_at(*form, 0);
+            EXPECT_GE(base, 0);
+            EXPECT_LE(base, 9);
+            for (int q = 0; q < Place_Count; ++q) {
+                const int letter = letter_at(*form, q);
+                ASSERT_EQ(form->T_Border_Pict[static_cast<std::size_t>(q)],
+                          form->T_Set_Pikto[static_cast<std::size_t>(form->T_Mixed[static_cast<std::size_t>(letter)])]);
+                ASSERT_EQ(form->T_Border_Sound[static_cast<std::size_t>(q)], base + letter);
+                if (q + p < Place_Count) {
+                    ASSERT_EQ(form->T_Border_Pict[static_cast<std::size_t>(q)], form->T_Border_Pict[static_cast<std::size_t>(q + p)]);
+                }
+            }
+
+            const int told = s_level == Level_Mixed_Classes ? Description_Generic : g.Nr_MultiSet;
+            EXPECT_EQ(form->l_Description->text(), QString::fromUtf8(Tab_Description[static_cast<std::size_t>(told)].S));
+            EXPECT_EQ(g.Offset, 0);
+            EXPECT_EQ(form->sc_Navig->value(), 0);
+
+            // Questions: placed at once on warm-up levels, inside their bands and blocked.
+            const R_Questions &questions = Tab_Questions[static_cast<std::size_t>(s_level)];
+            if (warm_up) {
+                EXPECT_EQ(g.No_Answer, 0);
+                EXPECT_EQ(form->l_NoHide->text(), QStringLiteral("   MIEJSCA ODKRYTE I WYBÓR ODPOWIEDZI"));
+                for (int i = 0; i < Question_Slots; ++i) {
+                    const int place = g.Answer[static_cast<std::size_t>(i)];
+                    const QString caption = form->Question_Label[static_cast<std::size_t>(i)]->text();
+                    if (i >= questions.Count) {
+                        EXPECT_EQ(place, No_Question);
+                        EXPECT_TRUE(caption.isEmpty());
+                        continue;
+                    }
+                    const R_Question_Band &band = questions.Bands[static_cast<std::size_t>(i)];
+                    EXPECT_GE(place, band.Base);
+                    EXPECT_LT(place, band.Base + band.Range);
+                    EXPECT_TRUE(form->T_Border_Used[place]);
+                    EXPECT_FALSE(form->T_Border_Visb[place]);
+                    const QString ending = i == questions.Count - 1 ? QStringLiteral("?") : QStringLiteral(",");
+                    EXPECT_EQ(caption, QString::number(place + 1) + ending);
+                }
+                EXPECT_TRUE(form->l_IQuest_0->font().bold());
+            } else {
+                EXPECT_EQ(g.No_Answer, Not_Set);
+                EXPECT_EQ(form->l_NoHide->text(), QStringLiteral("   MIEJSCA ODKRYTE"));
+                for (int place : g.Answer)
+                    EXPECT_EQ(place, No_Question);
+            }
+        }
+    }
+}
+
+// Levels with a fixed outcome: warm-up 7 is one bell everywhere with one question at place 0,
+// scored 1 is always "ABCDE", scored 7 asks once in each of its five bands.
+TEST_F(Rules, LevelsWithAFixedShape)
+{
+    start(6);
+    EXPECT_EQ(form->Game.Sequence.Sequence, std::string_view("A"));
+    for (int id : form->T_Set_Pikto)
+        EXPECT_EQ(id, 337);
+    EXPECT_TRUE(std::all_of(form->T_Border_Pict.begin(), form->T_Border_Pict.end(), [](int id) { return id == 337; }));
+    EXPECT_EQ(form->T_Mixed[0], 0);
+    EXPECT_EQ(form->Game.Answer[0], 0);
+    EXPECT_EQ(form->l_IQuest_0->text(), QStringLiteral("1?"));
+
+    for (int round = 0; round < 5; ++round) {
+        start(7);
+        EXPECT_EQ(form->Game.Nr_MultiSet, 4);
+        EXPECT_EQ(form->Game.Sequence.Sequence, std::string_view("ABCDE"));
+    }
+
+    start(13);
+    QTest::mouseClick(form->tb_Know, Qt::LeftButton);
+    ASSERT_EQ(form->Game.State, Game_State::Answering);
+    const int bands[5][2] = {{20, 59}, {60, 99}, {100, 119}, {120, 139}, {140, 179}};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_GE(form->Game.Answer[static_cast<std::size_t>(i)], bands[i][0]);
+        EXPECT_LE(form->Game.Answer[static_cast<std::size_t>(i)], bands[i][1]);
+    }
+    EXPECT_TRUE(form->l_IQuest_4->text().endsWith(QLatin1Char('?')));
+    EXPECT_TRUE(form->l_IQuest_3->text().endsWith(QLatin1Char(',')));
+}
+
+// The neighbour rule blocks the left, the right, both or neither neighbour; the guards
+// take the marks beyond the ends of the border.
+TEST_F(Rules, NeighbourRules)
+{
+    struct Case {
+        int Neighboring, Place;
+        std::set<int> Blocked; // besides the place itself
+    };
+    const std::vector<Case> cases = {
+        {Neighbour_Both, 100, {99, 101}}, {Neighbour_Right, 100, {101}}, {Neighbour_Left, 100, {99}},
+        {Neighbour_None, 100, {}},        {Neighbour_Both, 0, {1}},      {Neighbour_Both, 191, {190}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE("rule " + std::to_string(c.Neighboring) + " place " + std::to_string(c.Place));
+        start(8); // scored, no questions placed yet
+        form->G_Level.Neighboring = c.Neighboring;
+        played->clear();
+        uncover(c.Place);
+        EXPECT_TRUE(form->T_Border_Visb[c.Place]);
+        for (int q = 0; q < Place_Count; ++q)
+            EXPECT_EQ(form->T_Border_Used[q], q == c.Place || c.Blocked.count(q) == 1) << "place " << q;
+        EXPECT_EQ(sounds_played(), (std::vector<int>{form->T_Border_Sound[static_cast<std::size_t>(c.Place)]}));
+        EXPECT_EQ(form->Game.Count_NoHide, 1);
+        EXPECT_EQ(form->l_IStatist->text(), QStringLiteral("1"));
+    }
+}
+
+// Warm-up level 6 flips the rule at every accepted uncovering: left first, then right.
+TEST_F(Rules, AlternatingNeighbours)
+{
+    const std::set<int> used = {9, 10, 11, 19, 20, 21, 29, 30, 31};
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        start(Level_Alternating_Neighbours);
+        if (std::none_of(form->Game.Answer.begin(), form->Game.Answer.end(), [&](int a) { return used.count(a) == 1; }))
+            break;
+    }
+    ASSERT_EQ(form->G_Level.Neighboring, Neighbour_Right);
+    for (int place : {10, 20, 30})
+        uncover(place);
+    for (int place : {9, 21, 29})
+        EXPECT_TRUE(form->T_Border_Used[place]) << place;
+    for (int place : {11, 19, 31})
+        EXPECT_FALSE(form->T_Border_Used[place]) << place;
+    // A refused click does not flip the rule.
+    const int rule = form->G_Level.Neighboring;
+    uncover(9);
+    EXPECT_EQ(form->G_Level.Neighboring, rule);
+}
+
+// Refused clicks (no game, a blocked, uncovered or asked place, answering only) change
+// nothing: no record, no sound, no count.
+TEST_F(Rules, RefusedClicksChangeNothing)
+{
+    struct Case {
+        const char *What;
+        int Level;
+        std::function<int(T_Form &)> Prepare; // returns the place to click
+    };
+    const std::vector<Case> cases = {
+        {"no game", 8, [](T_Form &f) { QTest::mouseClick(f.tb_Start, Qt::LeftButton); f.Game.Offset = 0; return 3; }},
+        {"uncovered place", 8, [this](T_Form &) { uncover(50); return 50; }},
+        {"blocked neighbour", 8, [this](T_Form &) { uncover(50); return 51; }},
+        {"question place", 1, [](T_Form &f) { return f.Game.Answer[1]; }},
+        {"answering", 8, [](T_Form &f) { QTest::mouseClick(f.tb_Know, Qt::LeftButton); return 100; }},
+        {"level 6 blocked", 5, [this](T_Form &f) {
+             const int free_place = 150;
+             uncover(free_place);
+             return f.T_Border_Used[free_place - 1] ? free_place - 1 : free_place + 1;
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.What);
+        start(c.Level);
+        const int place = c.Prepare(*form);
+        form->sc_Navig->setValue(std::min(std::max(place - 3, 0), Last_Offset));
+        played->clear();
+        const Snapshot before = snapshot(*form);
+        QTest::mouseClick(form->Border_Cell[static_cast<std::size_t>(place - std::max(form->Game.Offset, 0))], Qt::LeftButton);
+        EXPECT_TRUE(snapshot(*form) == before);
+        EXPECT_TRUE(sounds_played().empty());
+    }
+}
+
+// A right answer reveals the question place without counting it; the next uncovering
+// counts it with the new place. An answer by another place with the same picture is right.
+TEST_F(Rules, RightAnswerAndTheCount)
+{
+    start(0); // "AB", nothing blocked
+    const int c = current_place();
+    ASSERT_TRUE(reveal_in_strip(pict(c)));
+    const int uncovered = form->Game.Count_NoHide;
+    const int t = strip_place_showing(pict(c));
+    ASSERT_NE(t, c);
+    played->clear();
+    answer_with(t);
+    EXPECT_EQ(sounds_played(), (std::vector<int>{Sound_Right}));
+    EXPECT_EQ(form->l_A_Answer->text(), QStringLiteral("DOBRZE "));
+    EXPECT_FALSE(form->i_Answer_T->isHidden());
+    EXPECT_TRUE(form->i_Answer_F->isHidden());
+    EXPECT_TRUE(form->T_Border_Visb[c]);
+    EXPECT_EQ(form->Game.Answer[0], No_Question);
+    EXPECT_EQ(form->Game.No_Answer, 1);
+    EXPECT_TRUE(form->l_IQuest_1->font().bold());
+    EXPECT_FALSE(form->l_IQuest_0->font().bold());
+    EXPECT_EQ(form->Game.Count_NoHide, uncovered);
+    EXPECT_EQ(form->l_IStatist->text(), QString::number(uncovered));
+
+    int next = 30;
+    while (form->T_Border_Used[next])
+        ++next;
+    uncover(next);
+    EXPECT_EQ(form->Game.Count_NoHide, uncovered + 2);
+}
+
+// A wrong answer spoils the game: it can still be won, but no best result is stored;
+// going back with the dark bulb spoils it too and keeps the questions where they were.
+TEST_F(Rules, SpoiltGamesStoreNothing)
+{
+    start(7); // scored 1: "ABCDE"
+    reveal_every_letter();
+    QTest::mouseClick(form->tb_Know, Qt::LeftButton);
+    ASSERT_EQ(form->Game.State, Game_State::Answering);
+    played->clear();
+    const Snapshot before = snapshot(*form);
+    answer_with(strip_place_showing(pict(current_place()), false));
+    EXPECT_EQ(sounds_played(), (std::vector<int>{Sound_Wrong}));
+    EXPECT_EQ(form->l_A_Answer->text(), QStringLiteral("ŹLE "));
+    EXPECT_TRUE(form->i_Answer_T->isHidden());
+    EXPECT_FALSE(form->i_Answer_F->isHidden());
+    EXPECT_FALSE(form->No_Error);
+    EXPECT_TRUE(form->Game == before.Game) << "a wrong answer changes no record but No_Error";
+    answer_all();
+    EXPECT_EQ(form->Game.State, Game_State::End_Show);
+    EXPECT_EQ(form->G_Level.Result_Level[7], No_Result);
+    EXPECT_EQ(form->l_I_7->text(), QStringLiteral("?"));
+
+    start(8);
+    reveal_every_letter();
+    QTest::mouseClick(form->tb_Know, Qt::LeftButton);
+    const auto asked = form->Game.Answer;
+    QTest::mouseClick(form->tb_NoKnow, Qt::LeftButton);
+    EXPECT_EQ(form->Game.State, Game_State::Uncovering);
+    EXPECT_FALSE(form->No_Error);
+    EXPECT_EQ(form->l_NoHide->text(), QStringLiteral("   MIEJSCA ODKRYTE"));
+    QTest::mouseClick(form->tb_Know, Qt::LeftButton);
+    EXPECT_EQ(form->Game.Answer, asked);
+    EXPECT_EQ(form->l_NoHide->text(), QStringLiteral("   WYBÓR ODPOWIEDZI"));
+    answer_all();
+    EXPECT_EQ(form->Game.State, Game_State::End_Show);
+    EXPECT_EQ(form->G_Level.Result_Level[8], No_Result);
+
+    // A spotless game stores its count, shown in the column of its level.
+    start(8);
+    reveal_every_letter();
+    QTest::mouseClick(form->tb_Know, Qt::LeftButton);
+    answer_all();
+    EXPECT_EQ(form->G_Level.Result_Level[8], form->Game.Count_NoHide);
+    EXPECT_EQ(form->l_I_8->text(), QString::number(form->Game.Count_NoHide));
+}
+
+// Winning scrolls to a whole number of show steps, (27 div P + 1) * (P + 1), and the show
+// steps back by P + 1 per tick to 0, blanking one period group of the strip per tick.
+TEST_F(Rules, WinAndEndShow)
+{
+    struct Case {
+        int Class, Period, Start_Position, Ticks;
+    };
+    const std::vector<Case> cases = {
+        {0, 1, 56, 29}, {1, 2, 42, 15}, {8, 3, 40, 11}, {9, 4, 35, 8},
+        {10, 5, 36, 7}, {11, 6, 35, 6}, {12, 7, 32, 5}, {13, 8, 36, 5},
+    };
+    const QRgb maroon = qRgb(128, 0, 0);
+    for (const Case &c : cases) {
+        SCOPED_TRACE("period " + std::to_string(c.Period));
+        start(0);
+        use_class(c.Class);
+        ASSERT_EQ(form->Game.Sequence.Period, c.Period);
+        answer_all();
+        ASSERT_EQ(form->Game.State, Game_State::End_Show);
+        EXPECT_EQ(form->sc_Navig->value(), c.Start_Position);
+        EXPECT_EQ(form->Game.Offset, c.Start_Position);
+        for (int p = 0; p <= Place_Count; ++p)
+            ASSERT_TRUE(form->T_Border_Visb[p] && form->T_Border_Used[p]) << p;
+        EXPECT_FALSE(form->T_Border_Visb[Place_Count + 1]);
+
+        const int frame_right = c.Period * Frame_Cell_Pitch + Frame_Right_Extra;
+        for (int tick = 1; tick <= c.Ticks; ++tick) {
+            SCOPED_TRACE("tick " + std::to_string(tick));
+            played->clear();
+            EXPECT_NE(canvas_pixel(*form, Frame_Left, 27), maroon);
+            form->t_End_GameTimer();
+            EXPECT_EQ(sounds_played(), (std::vector<int>{Sound_End_Spotless}));
+            EXPECT_EQ(form->sc_Navig->value(), std::max(c.Start_Position - tick * (c.Period + 1), 0));
+            EXPECT_EQ(form->Game.Offset, form->sc_Navig->value());
+            EXPECT_EQ(form->Game.State, tick == c.Ticks ? Game_State::Over : Game_State::End_Show);
+            // Strip cells of group tick - 1 are blank in the panel colour, the others show pictures.
+            for (int i = 0; i < Strip_Cells; ++i) {
+                const bool blank = i / c.Period == tick - 1;
+                const QRgb centre = form->Strip_Cell[static_cast<std::size_t>(i)]->Bitmap().pixel(14, 14);
+                EXPECT_EQ(centre == From_BGR(Colour_Board_Panel).rgb(), blank) << "cell " << i;
+            }
+        }
+        EXPECT_FALSE(form->tb_Start->Down());
+        EXPECT_EQ(form->tb_Start->toolTip(), QStringLiteral("Następna gra"));
+        EXPECT_EQ(canvas_pixel(*form, Frame_Left, 27), maroon);
+        EXPECT_EQ(canvas_pixel(*form, frame_right - 1, 27), maroon);
+        EXPECT_EQ(canvas_pixel(*form, 30, Frame_Top), maroon);
+
+        // Later ticks change nothing; the next start erases the frame.
+        const Snapshot over = snapshot(*form);
+        played->clear();
+        form->t_End_GameTimer();
+        EXPECT_TRUE(snapshot(*form) == over);
+        EXPECT_TRUE(sounds_played().empty());
+        press_start();
+        EXPECT_NE(canvas_pixel(*form, Frame_Left, 27), maroon);
+    }
+}
+
+// Releasing Start during the show abandons the game at once; the ticks then do nothing.
+TEST_F(Rules, ReleasingStartStopsTheShow)
+{
+    start(0);
+    answer_all();
+    form->t_End_GameTimer();
+    ASSERT_EQ(form->Game.State, Game_State::End_Show);
+    played->clear();
+    press_start();
+    EXPECT_EQ(form->Game.State, Game_State::None);
+    EXPECT_EQ(sounds_played(), (std::vector<int>{Sound_Abandon}));
+    EXPECT_EQ(form->tb_Start->toolTip(), QStringLiteral("Następna gra"));
+    const Snapshot idle = snapshot(*form);
+    for (int tick = 0; tick < 3; ++tick)
+        form->t_End_GameTimer();
+    EXPECT_TRUE(snapshot(*form) == idle);
+    EXPECT_TRUE(sounds_played().empty());
+}
+
+// Spoilt games play the other end sound on every tick.
+TEST_F(Rules, SpoiltShowSound)
+{
+    start(0);
+    reveal_every_letter();
+    answer_all(true);
+    ASSERT_FALSE(form->No_Error);
+    played->clear();
+    run_show();
+    const std::vector<int> ids = sounds_played();
+    ASSERT_FALSE(ids.empty());
+    EXPECT_TRUE(std::all_of(ids.begin(), ids.end(), [](int id) { return id == Sound_End_Spoilt; }));
+}
+
+// A child plays many whole games in one window, spotless and spoilt, on every level;
+// every game ends in the game-over state and the best results follow the spotless ones.
+// RYTM_GAMES sets how many (a soak run takes thousands).
+TEST_F(Rules, PlayerPlaysWholeGames)
+{
+    const int games = qEnvironmentVariableIsSet("RYTM_GAMES") ? qEnvironmentVariableIntValue("RYTM_GAMES") : 2 * Level_Count;
+    std::array<int, Level_Count> best;
+    best.fill(No_Result);
+    for (int game = 0; game < games; ++game) {
+        const int s_level = game % Level_Count;
+        const bool spoil = (game / Level_Count) % 2 == 1;
+        SCOPED_TRACE("game " + std::to_string(game) + " level " + std::to_string(s_level));
+        start(s_level);
+        const bool scored = form->Game.State == Game_State::Uncovering;
+        if (scored || spoil)
+            reveal_every_letter();
+        if (scored)
+            QTest::mouseClick(form->tb_Know, Qt::LeftButton);
+        answer_all(spoil);
+        ASSERT_EQ(form->Game.State, Game_State::End_Show);
+        if (form->No_Error)
+            best[static_cast<std::size_t>(s_level)] = std::min(best[static_cast<std::size_t>(s_level)], form->Game.Count_NoHide);
+        const int ticks = run_show();
+        EXPECT_EQ(ticks, 27 / form->Game.Sequence.Period + 2);
+        ASSERT_EQ(form->Game.State, Game_State::Over);
+        EXPECT_FALSE(form->tb_Start->Down());
+        EXPECT_EQ(form->G_Level.Result_Level, best);
+        for (int j = 0; j < Level_Buttons; ++j) {
+            const int result = best[static_cast<std::size_t>(Mode_Scored + j)];
+            EXPECT_EQ(form->Result_Value[static_cast<std::size_t>(j)]->text(),
+                      result == No_Result ? QStringLiteral("?") : QString::number(result));
+        }
+    }
+}

@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window's pictures embedded as resources: each one is there, at the size its control
+// expects, and the button strips are usable as four-state glyphs with magenta as the
+// transparent colour.
+#include "assets/artwork.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Expected_Picture {
+    const char *Alias;
+    int Width, Height;
+    int Strip_Images; // four for a glyph strip, else 0
+    bool Alpha;       // drawn over what lies behind it
+};
+
+constexpr Expected_Picture Pictures[] = {
+    // program icon, 32 bits per pixel
+    {"icon_16.png", 16, 16, 0, true}, {"icon_32.png", 32, 32, 0, true}, {"icon_48.png", 48, 48, 0, true},
+    {"icon_64.png", 64, 64, 0, true}, {"icon_128.png", 128, 128, 0, true}, {"icon_256.png", 256, 256, 0, true},
+    // menu bar
+    {"logo.png", 220, 59, 0, false},
+    {"glyph_start.png", 220, 56, 4, false}, {"glyph_know.png", 224, 56, 4, false},
+    {"glyph_noknow.png", 224, 56, 4, false}, {"glyph_warm_play.png", 309, 56, 4, false},
+    {"glyph_level_0.png", 180, 56, 4, false}, {"glyph_level_1.png", 180, 56, 4, false},
+    {"glyph_level_2.png", 180, 56, 4, false}, {"glyph_level_3.png", 180, 56, 4, false},
+    {"glyph_level_4.png", 180, 56, 4, false}, {"glyph_level_5.png", 180, 56, 4, false},
+    {"glyph_level_6.png", 180, 56, 4, false},
+    // bottom panel and help overlay
+    {"glyph_help.png", 580, 43, 4, false}, {"glyph_sound.png", 172, 43, 4, false},
+    {"help.png", 795, 568, 0, false}, {"graph.png", 794, 194, 0, false}, {"all_rights.png", 796, 17, 0, false},
+    {"projekt.png", 70, 70, 0, true},
+    // playing area
+    {"answer_true.png", 46, 38, 0, true}, {"answer_false.png", 46, 38, 0, true},
+    {"nohide_gradient.png", 793, 25, 0, false}, {"navig_gradient.png", 794, 16, 0, false},
+    // splash and the hidden test image
+    {"splash.png", 800, 150, 0, true}, {"question_mark.png", 36, 36, 0, true},
+};
+
+constexpr QRgb Magenta = 0xFFFF00FF;
+
+} // namespace
+
+// Every picture loads from ":/art/" at its exact size; a glyph strip has magenta in its
+// bottom-left pixel (the transparent colour) and shows four drawn images that differ from
+// each other, so that every state of its button can be seen.
+TEST(ShippedArtwork, EveryPictureHasItsSizeAndStripsTheirKey)
+{
+    rytm::Ensure_Artwork();
+    rytm::Ensure_Artwork(); // a second call must be harmless
+    for (const Expected_Picture &e : Pictures) {
+        SCOPED_TRACE(e.Alias);
+        const QImage image(QStringLiteral(":/art/") + QLatin1String(e.Alias));
+        ASSERT_FALSE(image.isNull()) << "missing from the resources";
+        EXPECT_EQ(image.size(), QSize(e.Width, e.Height));
+        EXPECT_EQ(image.hasAlphaChannel(), e.Alpha);
+        if (e.Strip_Images == 0)
+            continue;
+        const QImage strip = image.convertToFormat(QImage::Format_ARGB32);
+        EXPECT_EQ(strip.pixel(0, strip.height() - 1), Magenta);
+        const int cell = strip.width() / e.Strip_Images;
+        std::vector<QImage> cells;
+        for (int i = 0; i < e.Strip_Images; ++i) {
+            const QImage c = strip.copy(i * cell, 0, cell, strip.height());
+            int drawn = 0;
+            for (int y = 0; y < c.height(); ++y)
+                for (int x = 0; x < c.width(); ++x)
+                    drawn += c.pixel(x, y) != Magenta;
+            EXPECT_GT(drawn, c.width() * c.height() / 2) << "image " << i << " is mostly empty";
+            for (const QImage &before : cells)
+                EXPECT_NE(c, before) << "image " << i << " repeats an earlier state";
+            cells.push_back(c);
+        }
+    }
+}

@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A main window over a small pictogram store of solid-coloured pictures, written
+// into a temporary folder.
+#pragma once
+
+#include "assets/store_writer.h"
+#include "game/uGame.h"
+
+#include <QBuffer>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace rytm::testing {
+
+// Pictograms of the test store, one solid colour each.
+inline const QColor Pikto_0_Colour(0, 150, 0);
+inline const QColor Pikto_1_Colour(30, 60, 200);
+constexpr int Pikto_Side = 80;
+constexpr int Missing_Id = 7;  // beyond the last index record
+constexpr int Broken_Id = 2;   // its data is not a PNG file
+
+inline QByteArray Solid_Png(const QColor &colour, int side = Pikto_Side)
+{
+    QImage image(side, side, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// Colours compare with a small tolerance, for the anti-aliased and scaled pixels.
+inline bool Near(QRgb pixel, const QColor &want, int tolerance = 6)
+{
+    return std::abs(qRed(pixel) - want.red()) <= tolerance
+           && std::abs(qGreen(pixel) - want.green()) <= tolerance
+           && std::abs(qBlue(pixel) - want.blue()) <= tolerance;
+}
+
+inline std::string Describe(QRgb pixel)
+{
+    return QColor(pixel).name().toStdString();
+}
+
+class Window_Test : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Dir.isValid());
+        const std::vector<Store_Entry> entries{{0, Solid_Png(Pikto_0_Colour), QStringLiteral("zero")},
+                                               {1, Solid_Png(Pikto_1_Colour), QStringLiteral("one")},
+                                               {Broken_Id, QByteArray("not a picture"), QStringLiteral("broken")}};
+        Write_Store(Store_Folder(), Build_Store(entries));
+        Form = std::make_unique<T_Form>();
+        Form->Base_B = Store_Folder();
+    }
+
+    QString Store_Folder() const { return Dir.path() + QStringLiteral("/Base/"); }
+
+    QTemporaryDir Dir;
+    std::unique_ptr<T_Form> Form;
+};
+
+} // namespace rytm::testing
