@@ -200,6 +200,7 @@ QImage NoKnow_Strip()
 }
 
 constexpr double Warm_Label_Pixels = 10;
+constexpr double Warm_Icon_Share = 1.0; // gears fill the height above the caption
 constexpr double Warm_Label_Inset = 8; // room left and right of the caption
 constexpr double Warm_Label_Share = 0.26; // of the tile height, at the bottom
 
@@ -209,7 +210,7 @@ QImage Warm_Play_Strip()
         Draw_Tile(p, t, Face_For(s, Yellow, Orange));
         const QRectF label(t.left(), t.bottom() - t.height() * Warm_Label_Share - 1, t.width(), t.height() * Warm_Label_Share);
         const QRectF art(t.left(), t.top() + 2, t.width(), t.height() - label.height() - 2);
-        const QRectF box = Icon_Box(art, 0.95);
+        const QRectF box = Icon_Box(art, Warm_Icon_Share);
         if (s == State::Latched)
             Draw_Play(p, box, Green);
         else if (Is_Grey(s))
@@ -353,9 +354,9 @@ QImage Graph()
 constexpr int Rights_Width = 796, Rights_Height = 17;
 constexpr double Rights_Pixels = 10.5;
 constexpr int Rights_Shown_Width = 788; // the window shows this much of the strip
-const QString Rights_Line = QStringLiteral(
-    "© Autorzy programu Rytmownik · wolne oprogramowanie na licencji GNU GPL 3.0 lub nowszej · "
-    "piktogramy: Noto Color Emoji (Apache 2.0)");
+// The program's own rights line: no third-party names (they are credited in art/CREDITS.md).
+const QString Rights_Line =
+    QStringLiteral("© Autorzy programu Rytmownik · wolne oprogramowanie · gra o szlaczkach dla dzieci");
 
 QImage All_Rights()
 {
@@ -390,9 +391,9 @@ void Paint_Badge(QPainter &p, const QRectF &r)
     Draw_Bead_Row(p, QRectF(body.left() + s * 0.14, body.top() + s * 0.16, s * 0.66, s * 0.2), 3, 0, 0.12);
     Draw_Bead_Row(p, QRectF(body.left() + s * 0.14, body.top() + s * 0.4, s * 0.66, s * 0.2), 3, 1, 0.12);
     p.setPen(White);
-    p.setFont(Font(s * 0.15, true, Sans_Condensed));
-    p.drawText(QRectF(body.left(), body.top() + s * 0.62, body.width(), s * 0.24), Qt::AlignCenter,
-               QStringLiteral("Rytmownik"));
+    const QString name = QStringLiteral("Rytmownik");
+    p.setFont(Fitting_Font(name, s * 0.15, body.width() - 3 * inset, true, Sans_Condensed));
+    p.drawText(QRectF(body.left(), body.top() + s * 0.62, body.width(), s * 0.24), Qt::AlignCenter, name);
 }
 
 QImage Badge()
@@ -676,7 +677,7 @@ QImage Help()
     p.setPen(Light_Yellow);
     p.setFont(Font(Help_Footer_Pixels));
     p.drawText(QRectF(0, Help_Footer_Top, Help_Width, Help_Footer_Height), Qt::AlignCenter,
-               QStringLiteral("Rytmownik · gra o szlaczkach dla dzieci · wolne oprogramowanie (GNU GPL 3.0 lub nowsza)"));
+               QStringLiteral("Rytmownik · gra o szlaczkach dla dzieci · wolne oprogramowanie"));
     return image;
 }
 
