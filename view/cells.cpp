@@ -103,6 +103,7 @@ void T_Form::Draw_Cells(const QString &name, int first, int count)
     const QPen grey(QColor::fromRgba(Pen_Grey), Pen_Grey_Width);
     const QColor panel = From_BGR(Colour_Board_Panel);
     const int r = Region_Index(name);
+    bool store_checked = false;
     for (int index = first; index < first + count; ++index) {
         Look look = Look::Nothing;
         int place = index;
@@ -132,6 +133,10 @@ void T_Form::Draw_Cells(const QString &name, int first, int count)
             int id = place >= 0 && place < Place_Count ? T_Border_Pict[place] : Not_Set;
             id = std::max(id, 0);
             try {
+                if (!store_checked) {
+                    Pikto_Cache->Check(Base_B); // once a draw, before its first picture
+                    store_checked = true;
+                }
                 picture = Pikto_Cache->Get(Base_B, id);
             } catch (const Error &error) {
                 // The call ends at this cell; cells drawn before keep their new look,

@@ -37,20 +37,23 @@ bool Pictogram_Cache::Read_Stamp(const QString &folder, Stamp &stamp)
            && File_Stamp(folder + QLatin1String(Data_File_Name), stamp.Data_Size, stamp.Data_Time, stamp.Data_Node);
 }
 
-QImage Pictogram_Cache::Get(const QString &folder, int id)
+void Pictogram_Cache::Check(const QString &folder)
 {
     Stamp now;
-    if (!Read_Stamp(folder, now)) {
-        // Let the reader meet the missing file and say so.
-        Pictures.clear();
-        Folder.clear();
-        return Load_Pikto(folder, id);
-    }
-    if (folder != Folder || !(now == Files)) {
+    Found = Read_Stamp(folder, now);
+    if (!Found || folder != Folder || !(now == Files)) {
         Pictures.clear();
         Folder = folder;
         Files = now;
     }
+}
+
+QImage Pictogram_Cache::Get(const QString &folder, int id)
+{
+    if (folder != Folder)
+        Check(folder);
+    if (!Found)
+        return Load_Pikto(folder, id); // meets the missing file and says so
     if (const auto found = Pictures.constFind(id); found != Pictures.constEnd())
         return *found;
     QImage picture = Load_Pikto(folder, id);

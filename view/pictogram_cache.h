@@ -10,12 +10,16 @@
 
 namespace rytm {
 
-// Answers a pictogram request like Load_Pikto, but decodes each pictogram only once
-// while neither store file has changed. Every request still looks at both files, so a
-// store that is gone or damaged fails exactly as a fresh read would.
+// Answers pictogram requests like Load_Pikto, but decodes each pictogram only once
+// while neither store file has changed. A drawing looks at both files once (Check)
+// before its pictures, so a store that is gone or damaged fails exactly as a fresh
+// read would, and one that was rewritten is read anew.
 class Pictogram_Cache {
 public:
-    // The pictogram `id` of the store in `folder` (ending with '/'). Throws rytm::Error.
+    // Looks at the store files in `folder` (ending with '/'); what was decoded from
+    // other files than these is forgotten.
+    void Check(const QString &folder);
+    // The pictogram `id`, decoded before or read now. Throws rytm::Error.
     QImage Get(const QString &folder, int id);
     int Size() const { return static_cast<int>(Pictures.size()); }
 
@@ -29,6 +33,7 @@ private:
     static bool Read_Stamp(const QString &folder, Stamp &stamp);
 
     QString Folder;
+    bool Found = false; // both files were there at the last check
     Stamp Files;
     QHash<int, QImage> Pictures;
 };
