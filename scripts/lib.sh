@@ -12,7 +12,7 @@ RYTM_BUILD_PACKAGES=(
 # To run the whole suite headless, with real sound and a real X server.
 RYTM_TEST_PACKAGES=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth x11-xserver-utils xdotool x11-apps imagemagick
+    xvfb xauth x11-xserver-utils x11-utils xdotool x11-apps imagemagick
     pulseaudio pulseaudio-utils
     clang libclang-rt-dev
 )
