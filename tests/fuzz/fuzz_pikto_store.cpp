@@ -1,15 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Feeds the pictogram store reader arbitrary E.bt and D.bb files. Input layout:
-//   byte 0      the pictogram id to read
+// Feeds the pictogram store reader arbitrary E.bt and D.bb files and reads the whole
+// store, as the board does over a game. Input layout:
+//   byte 0      the pictogram id to read first
 //   bytes 1..2  n, the length of E.bt (little-endian)
 //   then        n bytes of E.bt, and the rest is D.bb
-// Every outcome must be a picture or a rytm::Error: no crash, no leak, no hang.
+// After that id, every id of the index (and one past it) is read with the files kept
+// open, then D.bb is cut in half on disk and the same ids are read once more: the
+// reader must notice the change. Every outcome must be a picture or a rytm::Error:
+// no crash, no leak, no hang.
 #include "assets/errors.h"
 #include "assets/uPNG.h"
 
 #include <QByteArray>
 #include <QString>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -22,6 +27,9 @@
 namespace {
 
 constexpr std::size_t Header_Size = 3;
+// Enough ids to cover every store the corpus grows, without letting one input of many
+// tiny records take seconds.
+constexpr int Max_Ids = 64;
 
 std::string &Folder()
 {
@@ -51,6 +59,17 @@ void Remove_Folder()
     ::rmdir(Folder().c_str());
 }
 
+void Read(const QString &folder, int id)
+{
+    try {
+        QString name;
+        const QImage image = rytm::Load_Pikto(folder, id, &name);
+        if (image.isNull() || image.width() > rytm::Max_Pikto_Side || image.height() > rytm::Max_Pikto_Side)
+            std::abort();
+    } catch (const rytm::Error &) {
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
@@ -73,16 +92,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     size -= Header_Size;
     if (index_size > size)
         index_size = size;
+    const std::size_t data_size = size - index_size;
     Write_File(Folder() + rytm::Index_File_Name, data, index_size);
-    Write_File(Folder() + rytm::Data_File_Name, data + index_size, size - index_size);
+    Write_File(Folder() + rytm::Data_File_Name, data + index_size, data_size);
     // Rewritten files of the same size within one clock tick look unchanged; start afresh.
     rytm::Close_Pikto_Store();
-    try {
-        QString name;
-        const QImage image = rytm::Load_Pikto(QString::fromStdString(Folder()), id, &name);
-        if (image.isNull() || image.width() > rytm::Max_Pikto_Side || image.height() > rytm::Max_Pikto_Side)
-            std::abort();
-    } catch (const rytm::Error &) {
-    }
+    const QString folder = QString::fromStdString(Folder());
+    const int records = static_cast<int>(index_size / rytm::Index_Record_Size);
+    const int last = std::min(records, Max_Ids);
+    Read(folder, id);
+    for (int other = 0; other <= last; ++other)
+        Read(folder, other);
+    // A stick pulled while copying: the data file loses its second half under the reader.
+    Write_File(Folder() + rytm::Data_File_Name, data + index_size, data_size / 2);
+    for (int other = 0; other <= last; ++other)
+        Read(folder, other);
     return 0;
 }
