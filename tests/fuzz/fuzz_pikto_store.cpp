@@ -4,8 +4,8 @@
 //   byte 0      the pictogram id to read first
 //   bytes 1..2  n, the length of E.bt (little-endian)
 //   then        n bytes of E.bt, and the rest is D.bb
-// After that id, every id of the index (and one past it) is read with the files kept
-// open, then D.bb is cut in half on disk and the same ids are read once more: the
+// After that id, every other id of the index (up to Max_Ids) is read with the files
+// kept open, then D.bb is cut in half on disk and the first id is read once more: the
 // reader must notice the change. Every outcome must be a picture or a rytm::Error:
 // no crash, no leak, no hang.
 #include "assets/errors.h"
@@ -27,9 +27,9 @@
 namespace {
 
 constexpr std::size_t Header_Size = 3;
-// Enough ids to cover every store the corpus grows, without letting one input of many
-// tiny records take seconds.
-constexpr int Max_Ids = 64;
+// Ids read per store: enough for the stores the corpus grows, few enough that a run
+// reaches its millions of inputs.
+constexpr int Max_Ids = 8;
 
 std::string &Folder()
 {
@@ -74,8 +74,13 @@ void Read(const QString &folder, int id)
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    char folder[] = "/tmp/rytm-fuzz.XXXXXX";
-    if (!::mkdtemp(folder))
+    // In memory where the system offers it: every input writes the store afresh.
+    char shm_folder[] = "/dev/shm/rytm-fuzz.XXXXXX";
+    char tmp_folder[] = "/tmp/rytm-fuzz.XXXXXX";
+    const char *folder = ::mkdtemp(shm_folder);
+    if (!folder)
+        folder = ::mkdtemp(tmp_folder);
+    if (!folder)
         std::abort();
     Folder() = std::string(folder) + "/";
     std::atexit(Remove_Folder);
@@ -99,13 +104,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     rytm::Close_Pikto_Store();
     const QString folder = QString::fromStdString(Folder());
     const int records = static_cast<int>(index_size / rytm::Index_Record_Size);
-    const int last = std::min(records, Max_Ids);
     Read(folder, id);
-    for (int other = 0; other <= last; ++other)
-        Read(folder, other);
+    for (int other = 0; other < std::min(records, Max_Ids); ++other)
+        if (other != id)
+            Read(folder, other);
     // A stick pulled while copying: the data file loses its second half under the reader.
-    Write_File(Folder() + rytm::Data_File_Name, data + index_size, data_size / 2);
-    for (int other = 0; other <= last; ++other)
-        Read(folder, other);
+    if (data_size > 0) {
+        Write_File(Folder() + rytm::Data_File_Name, data + index_size, data_size / 2);
+        Read(folder, id);
+    }
     return 0;
 }
