@@ -1,26 +1,94 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window's start: folders, display checks, the idle game.
+// The main window's start: folders beside the program, the display checks, the
+// message hook and the idle game with warm-up level 1 and the rules on show.
 #include "game/uGame.h"
+
+#include "app/application.h"
+#include "app/display.h"
+#include "view/uPProc_messages.h"
 
 #include <QCoreApplication>
 
 namespace rytm {
 
-// Only the idle game so far: folders beside the program, records reset, board empty.
+namespace {
+
+// The hint of the project badge: who made the game, what it is for, its licence.
+// Centred lines; the empty first line keeps the text off the badge.
+constexpr const char *Project_Credit_Lines[] = {
+    "",
+    "Rytmownik",
+    "gra edukacyjna dla dzieci",
+    "o rytmach, czyli powtarzających się wzorach:",
+    "odkryj szlaczek z obrazków i znajdź jego regułę",
+    "____________",
+    "",
+    "Program jest wolnym oprogramowaniem.",
+    "Możesz go rozpowszechniać i zmieniać",
+    "na warunkach licencji GNU GPL",
+    "w wersji 3 lub (według twojego wyboru)",
+    "dowolnej późniejszej.",
+    "Program nie jest objęty żadną gwarancją.",
+};
+
+QString Project_Credit()
+{
+    QString text = QStringLiteral("<p align=\"center\">");
+    bool first = true;
+    for (const char *line : Project_Credit_Lines) {
+        if (!first)
+            text += QStringLiteral("<br>");
+        first = false;
+        text += QString::fromUtf8(line).toHtmlEscaped();
+    }
+    return text + QStringLiteral("</p>");
+}
+
+} // namespace
+
 void T_Form::FormCreate()
 {
+    // From the executable's own path, whatever the working folder.
     const QString folder = QCoreApplication::applicationDirPath() + QLatin1Char('/');
     Base_B = folder + QStringLiteral("Base/");
     Base_W = folder + QStringLiteral("Work/");
     Base_S = folder + QStringLiteral("Sound/");
+
+    T_Application::Set_Show_Hint(true);
+    T_Application::Set_Hint_Hide_Pause(Hint_Time_Normal_Ms);
+
+    // The layout is pixel-fixed: any other display is refused, with one box.
+    const Display_Metrics display = Current_Display();
+    if (display.Dpi != Required_Dpi) {
+        Miss_Resolution = true;
+        Msg_Resolution(display.Dpi, Resolution_Refused);
+        return;
+    }
+    // The layout has fixed the client area already; the frame is the window system's.
+    Miss_LCD = false;
+    if (display.Width < Min_Screen_Width || display.Height < Min_Screen_Height) {
+        Msg_Screen_Size(display.Width, display.Height, Form_Outer_Width, Form_Outer_Height);
+        Miss_LCD = true;
+        return;
+    }
+
+    T_Application::Install_Message_Hook(this);
+    i_Projekt->setToolTip(Project_Credit());
     l_Sequence->Pen_Width = Frame_Pen_Width;
     Game.State = Game_State::None;
     No_Error = true;
     Clear_Level();
     Clear_Game();
+    tb_Level_0->Set_Down(true);
+    tb_Level_Click(tb_Level_0);
+    _Help_Click(this);
     B_Sound = !tb_Sound->Down();
 }
 
-void T_Form::FormActivate() {}
+void T_Form::FormActivate()
+{
+    if (Miss_Resolution || Miss_LCD)
+        close();
+}
 
 } // namespace rytm

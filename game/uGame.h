@@ -20,6 +20,7 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 #include <string_view>
 
 class QCheckBox;
@@ -32,6 +33,7 @@ class QTimer;
 
 namespace rytm {
 
+class Pictogram_Cache;
 class Sound_Player;
 
 // Rows of cells, passed by name to Draw_Cells and Get_Cell_Image.
@@ -190,6 +192,13 @@ public:
     void FormCreate();
     void FormActivate();
     void Clear_Level() { rytm::Clear_Level(G_Level); }
+    // Takes this window's message hook away before its controls are destroyed
+    // (app/application.cpp).
+    struct R_Hook_Guard {
+        T_Form *Form;
+        ~R_Hook_Guard();
+    };
+    R_Hook_Guard Hook_Guard{this};
 
     // ---- Starting a game (game/start_game.cpp)
     void tb_StartClick(QObject *sender = nullptr);
@@ -279,6 +288,7 @@ private:
     void Show_Pending_Error();
 
     Sound_Player *Player = nullptr;
+    std::unique_ptr<Pictogram_Cache> Pikto_Cache;
     QString Pending_Error;
     bool Error_Queued = false;
     QPointer<QWidget> Open_Error_Box;

@@ -9,10 +9,15 @@ RYTM_BUILD_PACKAGES=(
     libpng-dev zlib1g-dev
     fonts-dejavu-core fonts-liberation
 )
+# To build the Debian package (dpkg-shlibdeps and file work out its library Depends).
+RYTM_PACKAGE_PACKAGES=(
+    dpkg-dev file
+)
 # To run the whole suite headless, with real sound and a real X server.
 RYTM_TEST_PACKAGES=(
+    "${RYTM_PACKAGE_PACKAGES[@]}" desktop-file-utils appstream
     googletest libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth x11-xserver-utils xdotool x11-apps
+    xvfb xauth x11-xserver-utils xdotool x11-apps imagemagick
     pulseaudio pulseaudio-utils
     clang libclang-rt-dev
 )

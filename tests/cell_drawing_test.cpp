@@ -2,6 +2,7 @@
 #include "window_fixture.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -264,4 +265,29 @@ TEST_F(Window_Test, StoreFailuresAreReported)
         f.Error_Box()->close();
         QCoreApplication::processEvents();
     }
+}
+
+// Pictograms are decoded once, but every draw still answers to the store as it is
+// now: a rewritten store shows its new pictures, a removed one fails as before.
+TEST_F(Window_Test, DrawingFollowsTheStoreFiles)
+{
+    T_Form &f = *Form;
+    f.Game.Offset = 0;
+    f.T_Border_Visb[0] = true;
+    f.T_Border_Pict[0] = 1;
+    f.Draw_Cells(QStringLiteral("SZLACZEK"), 0, 1);
+    EXPECT_TRUE(Near(f.i_00->Picture().pixel(20, 20), Pikto_1_Colour));
+
+    const QColor repainted(200, 40, 40);
+    Write_Store(Store_Folder(), Build_Store({{0, Solid_Png(Pikto_0_Colour), QStringLiteral("zero")},
+                                             {1, Solid_Png(repainted), QStringLiteral("one")},
+                                             {3, Solid_Png(repainted), QStringLiteral("three")}}));
+    f.Draw_Cells(QStringLiteral("SZLACZEK"), 0, 1);
+    EXPECT_TRUE(Near(f.i_00->Picture().pixel(20, 20), repainted)) << Describe(f.i_00->Picture().pixel(20, 20));
+
+    ASSERT_TRUE(QFile::remove(Store_Folder() + QStringLiteral("D.bb")));
+    f.Draw_Cells(QStringLiteral("SZLACZEK"), 0, 1);
+    QCoreApplication::processEvents();
+    ASSERT_NE(f.Error_Box(), nullptr);
+    f.Error_Box()->close();
 }

@@ -58,6 +58,8 @@ protected:
     {
         ASSERT_TRUE(sounds.isValid());
         form = std::make_unique<T_Form>();
+        // The start shows the rules over the game; put them away as the player does.
+        form->_Help_Click(nullptr);
         form->Base_B = group_store();
         form->Base_S = sounds.path() + QLatin1Char('/');
         form->Clear_Level();

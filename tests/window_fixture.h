@@ -57,6 +57,9 @@ protected:
         Write_Store(Store_Folder(), Build_Store(entries));
         Form = std::make_unique<T_Form>();
         Form->Base_B = Store_Folder();
+        // The start shows the rules over the game; put them away as the player does,
+        // so that the game panel is seen and takes clicks.
+        Form->_Help_Click(nullptr);
     }
 
     QString Store_Folder() const { return Dir.path() + QStringLiteral("/Base/"); }

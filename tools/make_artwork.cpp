@@ -354,9 +354,9 @@ QImage Graph()
 constexpr int Rights_Width = 796, Rights_Height = 17;
 constexpr double Rights_Pixels = 10.5;
 constexpr int Rights_Shown_Width = 788; // the window shows this much of the strip
-const QString Rights_Line = QStringLiteral(
-    "© Autorzy programu Rytmownik · wolne oprogramowanie na licencji GNU GPL 3.0 lub nowszej · "
-    "piktogramy: Noto Color Emoji (Apache 2.0)");
+// The program's own rights line: no third-party names (they are credited in art/CREDITS.md).
+const QString Rights_Line =
+    QStringLiteral("© Autorzy programu Rytmownik · wolne oprogramowanie · gra o szlaczkach dla dzieci");
 
 QImage All_Rights()
 {
@@ -677,7 +677,7 @@ QImage Help()
     p.setPen(Light_Yellow);
     p.setFont(Font(Help_Footer_Pixels));
     p.drawText(QRectF(0, Help_Footer_Top, Help_Width, Help_Footer_Height), Qt::AlignCenter,
-               QStringLiteral("Rytmownik · gra o szlaczkach dla dzieci · wolne oprogramowanie (GNU GPL 3.0 lub nowsza)"));
+               QStringLiteral("Rytmownik · gra o szlaczkach dla dzieci · wolne oprogramowanie"));
     return image;
 }
 

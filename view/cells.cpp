@@ -3,7 +3,7 @@
 #include "game/uGame.h"
 
 #include "assets/errors.h"
-#include "assets/uPNG.h"
+#include "view/pictogram_cache.h"
 #include "view/uPProc.h"
 
 #include <QPainter>
@@ -132,7 +132,7 @@ void T_Form::Draw_Cells(const QString &name, int first, int count)
             int id = place >= 0 && place < Place_Count ? T_Border_Pict[place] : Not_Set;
             id = std::max(id, 0);
             try {
-                picture = Load_Pikto(Base_B, id);
+                picture = Pikto_Cache->Get(Base_B, id);
             } catch (const Error &error) {
                 // The call ends at this cell; cells drawn before keep their new look,
                 // and the caller's handler goes on with its own steps.

@@ -3,7 +3,9 @@
 // events to the handlers. Nothing here is moved or resized later.
 #include "game/uGame.h"
 
+#include "assets/artwork.h"
 #include "assets/sound_player.h"
+#include "view/pictogram_cache.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -291,7 +293,6 @@ constexpr std::array<T_Label * T_Form::*, Level_Buttons> Result_Value_Members = 
 
 QImage Art(const char *alias)
 {
-    // A missing picture leaves the control empty; the window still works.
     return QImage(QStringLiteral(":/art/") + QString::fromLatin1(alias));
 }
 
@@ -362,9 +363,11 @@ void Set_Button(T_Picture_Button *button, const R_Button_Spec &s)
 
 } // namespace
 
-T_Form::T_Form(QWidget *parent, bool run_form_create) : QWidget(parent)
+T_Form::T_Form(QWidget *parent, bool run_form_create)
+    : QWidget(parent), Pikto_Cache(std::make_unique<Pictogram_Cache>())
 {
     Install_Font_Substitutes();
+    Ensure_Artwork();
     Reset_Game_Arrays(*this);
     rytm::Clear_Level(G_Level);
     Build_Layout();

@@ -3,36 +3,196 @@
 // of the controls derived from the game state.
 #include "game/uGame.h"
 
+#include "app/application.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QScrollBar>
+
 namespace rytm {
 
-void T_Form::Refresh_Controls() {}
+namespace {
 
-void T_Form::tb_Level_Click(T_Picture_Button * /*button*/) {}
+constexpr int Tag_Show_Parameters = 0; // b_Get
+constexpr int Tag_Set_Parameters = 1;  // b_Set
 
-void T_Form::tb_Warm_PlayClick(QObject * /*sender*/) {}
+// The teacher mode lasts as long as this file lies in the work folder.
+constexpr const char *Marker_File = "A.txt";
 
-void T_Form::tb_Enabled_Move(T_Picture_Button * /*button*/, int /*shift*/, int /*x*/, int /*y*/) {}
+// Hints of tb_Warm_Play: [scored game chosen][a game is running].
+constexpr const char *Warm_Play_Hints[2][2] = {
+    // warm-up chosen: idle, running
+    {"Przejdź do  ROZGRYWKI", "Trwa ROZGRZEWKA"},
+    // scored game chosen: idle, running
+    {"Przejdź do  ROZGRZEWKI", "Trwa ROZGRYWKA"},
+};
 
-void T_Form::tb_Enabled_Leave(T_Picture_Button * /*button*/) {}
+const QString &Warm_Play_Hint(bool scored, bool running)
+{
+    static const auto hints = [] {
+        std::array<std::array<QString, 2>, 2> made;
+        for (int s = 0; s < 2; ++s)
+            for (int r = 0; r < 2; ++r)
+                made[s][r] = QString::fromUtf8(Warm_Play_Hints[s][r]);
+        return made;
+    }();
+    return hints[scored ? 1 : 0][running ? 1 : 0];
+}
 
-void T_Form::_Help_Click(QObject * /*sender*/) {}
+// The mode and level buttons take clicks only while no game runs.
+bool Choice_Open(int state)
+{
+    return state == Game_State::None || state == Game_State::Over;
+}
 
-void T_Form::tb_SoundClick(QObject * /*sender*/) {}
+// Property changes that cost nothing when the value stands: the hook runs them
+// before every event. The explicit setting is compared, not the one inherited from
+// a disabled or hidden parent.
+void Set_Enabled(QWidget *w, bool enabled)
+{
+    if (w->testAttribute(Qt::WA_ForceDisabled) == enabled)
+        w->setEnabled(enabled);
+}
 
-void T_Form::b_SetClick(T_Picture_Button * /*button*/) {}
+void Set_Visible(QWidget *w, bool visible)
+{
+    if (w->isHidden() == visible)
+        w->setVisible(visible);
+}
 
-void T_Form::Show_Parameters() {}
+void Set_Hint(QWidget *w, const QString &hint)
+{
+    if (w->toolTip() != hint)
+        w->setToolTip(hint);
+}
 
-void T_Form::Set_Parameters() {}
+} // namespace
 
-void T_Form::i_ProjektMouseMove(int /*shift*/, int /*x*/, int /*y*/) {}
+void T_Form::Refresh_Controls()
+{
+    const int state = Game.State;
+    Set_Hint(tb_Warm_Play, Warm_Play_Hint(tb_Warm_Play->Down(), !Choice_Open(state)));
+    Set_Enabled(sc_Navig, state >= Game_State::Warm_Up);
+    Set_Enabled(tb_Know, state == Game_State::Uncovering);
+    Set_Enabled(tb_NoKnow, state == Game_State::Answering);
+    Set_Visible(l_Description, state >= Game_State::Warm_Up);
+    const bool questions = state == Game_State::Warm_Up || state > Game_State::Uncovering;
+    Set_Visible(l_Question, questions);
+    for (T_Label *label : Question_Label)
+        Set_Visible(label, questions);
+    // The overlay takes every click while it is up, tb_Help's included.
+    Set_Enabled(p_Game, _Help->isHidden());
+}
 
-void T_Form::i_ProjektMouseLeave() {}
+void T_Form::tb_Level_Click(T_Picture_Button *button)
+{
+    G_Level.B_Level = button->Tag - Level_Tag_Base;
+    G_Level.S_Level = G_Level.T_Level + G_Level.B_Level;
+}
 
-void T_Form::i_ProjektMouseDown(Qt::MouseButton /*button*/, int /*shift*/, int /*x*/, int /*y*/) {}
+void T_Form::tb_Warm_PlayClick(QObject * /*sender*/)
+{
+    const bool scored = tb_Warm_Play->Down();
+    G_Level.T_Level = scored ? Mode_Scored : Mode_Warm_Up;
+    p_INResult->setVisible(scored);
+    G_Level.S_Level = G_Level.T_Level + G_Level.B_Level;
+}
 
-void T_Form::i_ProjektMouseUp(Qt::MouseButton /*button*/, int /*shift*/, int /*x*/, int /*y*/) {}
+void T_Form::tb_Enabled_Move(T_Picture_Button *button, int /*shift*/, int /*x*/, int /*y*/)
+{
+    Set_Enabled(button, Choice_Open(Game.State));
+}
 
-void T_Form::i_LogoClick() {}
+void T_Form::tb_Enabled_Leave(T_Picture_Button *button)
+{
+    Set_Enabled(button, true);
+}
+
+void T_Form::_Help_Click(QObject * /*sender*/)
+{
+    const bool show = _Help->isHidden();
+    _Help->setVisible(show);
+    if (show)
+        _Help->raise();
+    else
+        _Help->lower();
+    // The game panel repaints now; a finished game's frame goes back over it after.
+    QCoreApplication::processEvents();
+    if (Game.State == Game_State::Over)
+        Draw_Period_Frame(From_BGR(Colour_Maroon));
+}
+
+void T_Form::tb_SoundClick(QObject * /*sender*/)
+{
+    B_Sound = !tb_Sound->Down();
+}
+
+void T_Form::b_SetClick(T_Picture_Button *button)
+{
+    if (button->Tag == Tag_Show_Parameters)
+        Show_Parameters();
+    else if (button->Tag == Tag_Set_Parameters)
+        Set_Parameters();
+}
+
+void T_Form::Show_Parameters()
+{
+    cb_05->setChecked(G_Level.Show_Question);
+    cb_06->setChecked(G_Level.While_Question);
+    rb_Neighboring->Set_Item_Index(G_Level.Neighboring);
+}
+
+void T_Form::Set_Parameters()
+{
+    G_Level.Show_Question = cb_05->isChecked();
+    G_Level.While_Question = cb_06->isChecked();
+    G_Level.Neighboring = rb_Neighboring->Item_Index();
+}
+
+void T_Form::i_ProjektMouseMove(int /*shift*/, int /*x*/, int /*y*/)
+{
+    T_Application::Set_Hint_Hide_Pause(Hint_Time_Long_Ms);
+}
+
+void T_Form::i_ProjektMouseLeave()
+{
+    T_Application::Set_Hint_Hide_Pause(Hint_Time_Normal_Ms);
+}
+
+namespace {
+
+bool Teacher_Mode(const QString &work_folder)
+{
+    return QFileInfo(work_folder + QLatin1String(Marker_File)).isFile();
+}
+
+} // namespace
+
+void T_Form::i_ProjektMouseDown(Qt::MouseButton button, int shift, int /*x*/, int /*y*/)
+{
+    if (!Teacher_Mode(Base_W))
+        return;
+    for (int i = -1; i <= Place_Count; ++i)
+        T_Border_Visb[i] = true;
+    if (button == Qt::LeftButton && shift == (Shift::Ctrl_Key | Shift::Left))
+        Draw_Cells(Region_Name(Region_Border), 0, Window_Cells);
+}
+
+void T_Form::i_ProjektMouseUp(Qt::MouseButton button, int shift, int /*x*/, int /*y*/)
+{
+    if (!Teacher_Mode(Base_W))
+        return;
+    for (int i = -1; i <= Place_Count; ++i)
+        T_Border_Visb[i] = false;
+    if (button == Qt::LeftButton && shift == Shift::Ctrl_Key)
+        Draw_Cells(Region_Name(Region_Border), 0, Window_Cells);
+}
+
+void T_Form::i_LogoClick()
+{
+    if (Teacher_Mode(Base_W))
+        close();
+}
 
 } // namespace rytm

@@ -3,6 +3,7 @@
 
 #include "view/controls.h"
 
+#include <QHash>
 #include <QPainter>
 
 namespace rytm {
@@ -14,6 +15,9 @@ constexpr int Ring_First = -1, Ring_Last = 3;
 constexpr int Corner_First = 0, Corner_Last = 5;
 constexpr int Quarter_Turn = 90;
 constexpr int Sixteenths = 16; // QPainter measures arcs in 1/16 degree
+// How far the widest pass of the border reaches outside the cell: its outline at
+// -Ring_Last or -Corner_Last with half the pen width beyond.
+constexpr int Border_Reach = Corner_Last + (Corner_Last + 1) / 2 + 1;
 // Angles clockwise from the x axis with y down, as the frame's geometry gives them.
 constexpr int Top_Left_Start = 180, Top_Right_Start = 270, Bottom_Right_Start = 0,
               Bottom_Left_Start = 90;
@@ -56,11 +60,17 @@ void Draw_Round_Frame(QPainter &surface, const QPen &pen, int a)
     surface.restore();
 }
 
-void Draw_Round_Border(QPainter &canvas, int a, const QColor &colour)
+namespace {
+
+// The two passes of the border, drawn aliased onto a transparent picture whose
+// origin lies at (-Border_Reach, -Border_Reach) of the cell.
+QImage Paint_Border(int a, const QColor &colour)
 {
     const int b = a / 3;
-    canvas.save();
-    canvas.setRenderHint(QPainter::Antialiasing, false);
+    QImage layer(a + 2 * Border_Reach, a + 2 * Border_Reach, QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    QPainter canvas(&layer);
+    canvas.translate(Border_Reach, Border_Reach);
     canvas.setBrush(Qt::NoBrush);
     QPen pen(From_BGR(Ring_Colour));
     pen.setJoinStyle(Qt::MiterJoin);
@@ -75,7 +85,22 @@ void Draw_Round_Border(QPainter &canvas, int a, const QColor &colour)
         canvas.setPen(pen);
         Round_Rect(canvas, -i, -i, a + i, a + i, b + i, b + i);
     }
-    canvas.restore();
+    return layer;
+}
+
+} // namespace
+
+void Draw_Round_Border(QPainter &canvas, int a, const QColor &colour)
+{
+    // Wide rounded outlines are slow to stroke and always come out the same: every
+    // pixel is either painted opaque or left alone, so a layer drawn once per size
+    // and colour puts exactly the same pixels on the cell.
+    static QHash<QPair<int, QRgb>, QImage> layers;
+    const auto key = qMakePair(a, colour.rgba());
+    auto found = layers.constFind(key);
+    if (found == layers.constEnd())
+        found = layers.insert(key, Paint_Border(a, colour));
+    canvas.drawImage(QPoint(-Border_Reach, -Border_Reach), *found);
 }
 
 void Draw_Pictogram(QPainter &surface, const QImage &picture, int a, const QColor &border,

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The application object: the message hook that keeps the controls in step with the
+// game before each event the loop dispatches, the hint settings shared by every
+// control, and the last stop of an error that escapes a handler.
+#pragma once
+
+#include <QApplication>
+
+namespace rytm {
+
+class T_Form;
+
+// How long a shown hint stays up.
+constexpr int Hint_Time_Normal_Ms = 5000;
+constexpr int Hint_Time_Long_Ms = 50000; // the long credit hint of the project badge
+
+class T_Application : public QApplication {
+    Q_OBJECT
+public:
+    T_Application(int &argc, char **argv);
+    ~T_Application() override;
+
+    bool notify(QObject *receiver, QEvent *event) override;
+
+    // The main window whose Refresh_Controls runs before each event the loop
+    // dispatches, and which shows the errors that escape a handler. One at a time;
+    // nullptr takes it away.
+    static void Install_Message_Hook(T_Form *form);
+    static T_Form *Message_Hook();
+
+    // Hints of every control: shown or not, and how long a shown one stays up
+    // (-1 lets the toolkit choose from the length of the text).
+    static void Set_Show_Hint(bool show);
+    static bool Show_Hint();
+    static void Set_Hint_Hide_Pause(int ms);
+    static int Hint_Hide_Pause();
+};
+
+} // namespace rytm

@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/uUE_Logo.h"
+
+#include "assets/artwork.h"
+#include "game/uGame.h"
+#include "view/controls.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+
+namespace rytm {
+
+namespace {
+
+constexpr int Splash_Width = 800;
+constexpr int Splash_Height = 600;
+constexpr int Colour_Splash = 0x9AE9FC; // 0xBBGGRR
+constexpr int Panel_Height = 150;
+constexpr int Bevel_Width = 1;
+constexpr double Alpha_Opaque = 255.0;
+constexpr QRect Flush_Pixel(0, 0, 1, 1);
+
+} // namespace
+
+T_Ue::T_Ue(T_Form *main_form) : QWidget(nullptr), Main_Form(main_form)
+{
+    setObjectName(QStringLiteral("_Ue"));
+    setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    // Closing the splash is no reason to end the program; the main window decides.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFixedSize(Splash_Width, Splash_Height);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    p_Ue = new T_Panel(this);
+    p_Ue->setObjectName(QStringLiteral("p_Ue"));
+    p_Ue->setGeometry(0, 0, Splash_Width, Panel_Height);
+    p_Ue->Set_Bevel(Bevel::Raised);
+
+    i_UE = new T_Image(p_Ue);
+    i_UE->setObjectName(QStringLiteral("i_UE"));
+    i_UE->setGeometry(Bevel_Width, Bevel_Width, Splash_Width - 2 * Bevel_Width,
+                      Panel_Height - 2 * Bevel_Width);
+    // A missing picture leaves the panel plain; the splash still fades.
+    Ensure_Artwork();
+    i_UE->Set_Picture(QImage(QStringLiteral(":/art/splash.png")));
+
+    t_UE = new QTimer(this);
+    t_UE->setObjectName(QStringLiteral("t_UE"));
+    t_UE->setInterval(Splash_Tick_Ms);
+    connect(t_UE, &QTimer::timeout, this, &T_Ue::t_UETimer);
+    t_UE->start();
+
+    FormCreate();
+}
+
+void T_Ue::FormCreate()
+{
+    const QColor colour = From_BGR(Colour_Splash);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, colour);
+    setPalette(pal);
+    p_Ue->Set_Colour(colour);
+}
+
+void T_Ue::t_UETimer()
+{
+    if (!isVisible())
+        return;
+    Splash_Alpha -= Splash_Alpha_Step;
+    setWindowOpacity(Splash_Alpha / Alpha_Opaque);
+    // The new alpha waits in the toolkit's output to the window system until
+    // something else is sent; a repaint of one pixel sends it with the next frame.
+    update(Flush_Pixel);
+    if (Splash_Alpha <= Splash_Alpha_Floor) {
+        close();
+        if (Main_Form)
+            Main_Form->p_Game->setVisible(true);
+    }
+}
+
+} // namespace rytm

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Module uUE_Logo: the splash window T_Ue. It covers the main window at start and
+// fades out over about two and a half seconds, then reveals the game.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+class QTimer;
+
+namespace rytm {
+
+class T_Form;
+class T_Image;
+class T_Panel;
+
+// The fade: from opaque, this much less alpha every tick, closed at or below the floor.
+constexpr int Splash_Alpha_Start = 255;
+constexpr int Splash_Alpha_Step = 2;
+constexpr int Splash_Alpha_Floor = 2;
+constexpr int Splash_Tick_Ms = 20;
+
+class T_Ue : public QWidget {
+    Q_OBJECT
+public:
+    // `main_form` is the window whose game panel shows once the splash is gone.
+    explicit T_Ue(T_Form *main_form);
+
+    T_Panel *p_Ue;
+    T_Image *i_UE;
+    QTimer *t_UE;
+
+    // The whole window's alpha, 0..255.
+    int Alpha() const { return Splash_Alpha; }
+
+    void FormCreate();
+    void t_UETimer();
+
+private:
+    QPointer<T_Form> Main_Form;
+    int Splash_Alpha = Splash_Alpha_Start;
+};
+
+} // namespace rytm

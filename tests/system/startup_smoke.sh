@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The real program on a 96 dpi screen: the splash comes up on top and fades away,
+# the main window shows the rules, a click puts them away and the game with its
+# menu bar is there.
+# Usage: startup_smoke.sh <path-to-rytmownik> <build-dir>
+program=$1
+source "$(dirname "$0")/xvfb.bash"
+rytm_need Xvfb xrdb xdotool xwd xprop od
+
+# Points of the main window's client area (x y).
+result_bar="400 350" # the dark count bar of the game panel
+menu_row=30          # a row through the menu bar's logo and buttons
+colour_result_bar=611F1F
+
+# The splash window's alpha (0..4294967295), empty once it is gone.
+splash_opacity() {
+    xprop -id "$1" _NET_WM_WINDOW_OPACITY 2>/dev/null | sed -n 's/.* = \([0-9]*\)$/\1/p'
+}
+
+# The colours of the menu row, one per sampled point.
+menu_row_colours() {
+    rytm_grab "$1" "$RYTM_TMP/menu.xwd"
+    rytm_dump_row "$menu_row" 5 5 785
+}
+
+rytm_start_xvfb 96
+# A scale factor asked for from outside must not scale the pixel-fixed window: the
+# main window is looked for at exactly its layout size below.
+QT_SCALE_FACTOR=2 rytm_start_program "$program"
+
+splash=$(rytm_wait_window '' 800x600 20) || exit 1
+xprop -id "$splash" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_SPLASH \
+    || rytm_fail "the splash is not a splash window"
+xprop -id "$splash" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE \
+    || rytm_fail "the splash does not stay on top"
+main=$(rytm_wait_window '^Rytmownik$' 794x570 20) || exit 1
+
+# It fades: the alpha it tells the window system goes down while it is up.
+first=$(splash_opacity "$splash")
+sleep 0.5
+second=$(splash_opacity "$splash")
+[ -n "$first" ] && [ -n "$second" ] && [ "$second" -lt "$first" ] \
+    || rytm_fail "the splash does not fade (alpha $first, then $second)"
+
+# About 2.5 s after the start it is gone.
+for i in $(seq 1 100); do
+    rytm_find_window '' 800x600 >/dev/null || break
+    sleep 0.1
+done
+rytm_find_window '' 800x600 >/dev/null && rytm_fail "the splash is still up after 10 s"
+
+# The rules cover the game.
+covered=$(menu_row_colours "$main")
+[ "$(rytm_pixel "$main" $result_bar)" != "$colour_result_bar" ] \
+    || rytm_fail "the game panel shows through the rules"
+
+xdotool mousemove --window "$main" 400 300 click 1
+for i in $(seq 1 50); do
+    [ "$(rytm_pixel "$main" $result_bar)" = "$colour_result_bar" ] && break
+    sleep 0.1
+done
+[ "$(rytm_pixel "$main" $result_bar)" = "$colour_result_bar" ] \
+    || rytm_fail "a click on the rules did not show the game panel"
+
+# The menu bar is drawn where the rules were: logo and buttons, several colours.
+shown=$(menu_row_colours "$main")
+[ "$shown" != "$covered" ] || rytm_fail "the menu bar row did not change when the rules went"
+distinct=$(sort -u <<<"$shown" | wc -l)
+[ "$distinct" -ge 3 ] || rytm_fail "the menu bar row has only $distinct colour(s)"
+
+kill -0 "$RYTM_PROGRAM_PID" 2>/dev/null || rytm_fail "the program ended by itself"
+echo "PASS"

@@ -1,0 +1,184 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Helpers for the screen tests: a private X server, the program under test, its
+# windows and their pixels. Sourced by tests/system/*.sh (this file is not a test).
+#
+#   source "$(dirname "$0")/xvfb.bash"
+#   rytm_need xdotool xwd            # exit 77 (skipped) when a tool is missing
+#   rytm_start_xvfb 96 [1024x768]    # Xvfb at that dpi, Xft.dpi merged; exports DISPLAY
+#   rytm_start_program "$program"    # sets RYTM_PROGRAM_PID; output in $RYTM_TMP/program.log
+#   id=$(rytm_wait_window '^Rytmownik$' 794x570 10) || exit 1   # or size 'any'
+#   rytm_pixel "$id" 10 20           # prints RRGGBB
+#   rytm_grab "$id" file; rytm_dump_row 30 0 10 790   # a row of colours
+# Everything started here is killed by pid when the script exits.
+
+set -uo pipefail
+
+RYTM_TMP=$(mktemp -d)
+RYTM_XVFB_PID=
+RYTM_PROGRAM_PID=
+RYTM_EXIT_CODE=
+
+rytm_cleanup() {
+    local pid
+    for pid in "$RYTM_PROGRAM_PID" "$RYTM_XVFB_PID"; do
+        if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
+            kill "$pid" 2>/dev/null
+            wait "$pid" 2>/dev/null
+        fi
+    done
+    rm -rf "$RYTM_TMP"
+}
+trap rytm_cleanup EXIT
+
+rytm_fail() {
+    echo "FAIL: $*" >&2
+    if [ -s "$RYTM_TMP/program.log" ]; then
+        echo "--- program output" >&2
+        cat "$RYTM_TMP/program.log" >&2
+    fi
+    exit 1
+}
+
+rytm_skip() {
+    echo "SKIP: $*" >&2
+    exit 77
+}
+
+rytm_need() {
+    local tool
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null || rytm_skip "$tool is not installed"
+    done
+}
+
+# A display number nobody uses: no socket and no lock file.
+rytm_free_display() {
+    local n
+    for n in $(seq 90 190); do
+        if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
+            echo "$n"
+            return 0
+        fi
+    done
+    return 1
+}
+
+# Starts Xvfb (24 bits, 1024 x 768 unless a size is given) at the given dpi and
+# tells Xft the same dpi, which is what the toolkit reads as the screen's logical
+# resolution.
+rytm_start_xvfb() {
+    local dpi=$1 size=${2:-1024x768} n tries
+    rytm_need Xvfb xrdb
+    for tries in 1 2 3; do
+        n=$(rytm_free_display) || rytm_skip "no free display number"
+        Xvfb ":$n" -screen 0 "${size}x24" -dpi "$dpi" -noreset -nolisten tcp \
+            >"$RYTM_TMP/xvfb.log" 2>&1 &
+        RYTM_XVFB_PID=$!
+        export DISPLAY=":$n"
+        local i
+        for i in $(seq 1 50); do
+            if xrdb -query >/dev/null 2>&1; then
+                echo "Xft.dpi: $dpi" | xrdb -merge
+                unset QT_QPA_PLATFORM
+                return 0
+            fi
+            kill -0 "$RYTM_XVFB_PID" 2>/dev/null || break
+            sleep 0.1
+        done
+        # Lost the display number to someone else: try the next one.
+        kill "$RYTM_XVFB_PID" 2>/dev/null
+        wait "$RYTM_XVFB_PID" 2>/dev/null
+        RYTM_XVFB_PID=
+    done
+    rytm_fail "Xvfb did not start: $(cat "$RYTM_TMP/xvfb.log")"
+}
+
+# Starts the program from a scratch working folder, so that it must find its data
+# beside its own executable.
+rytm_start_program() {
+    local program=$1
+    (cd "$RYTM_TMP" && exec "$program") >"$RYTM_TMP/program.log" 2>&1 &
+    RYTM_PROGRAM_PID=$!
+}
+
+# Waits until the program ends and puts its exit code in RYTM_EXIT_CODE; fails
+# after the timeout in seconds. Call it directly, not in $( ): only this shell can
+# wait for the program.
+rytm_wait_exit() {
+    local timeout=$1 i
+    for i in $(seq 1 $((timeout * 10))); do
+        if ! kill -0 "$RYTM_PROGRAM_PID" 2>/dev/null; then
+            wait "$RYTM_PROGRAM_PID"
+            RYTM_EXIT_CODE=$?
+            RYTM_PROGRAM_PID=
+            return 0
+        fi
+        sleep 0.1
+    done
+    rytm_fail "the program did not end within ${timeout} s"
+}
+
+# The visible window whose name matches the pattern and whose size is WxH (or any
+# size), once it is there; fails after the timeout in seconds.
+rytm_wait_window() {
+    local pattern=$1 size=$2 timeout=$3 i id
+    for i in $(seq 1 $((timeout * 10))); do
+        id=$(rytm_find_window "$pattern" "$size") && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    rytm_fail "no visible window '$pattern' of size $size within ${timeout} s"
+}
+
+# The first visible window that matches now; status 1 when there is none.
+rytm_find_window() {
+    local pattern=$1 size=$2 id
+    for id in $(xdotool search --onlyvisible --name "$pattern" 2>/dev/null); do
+        if [ "$size" = any ] || [ "$(rytm_window_size "$id")" = "$size" ]; then
+            echo "$id"
+            return 0
+        fi
+    done
+    return 1
+}
+
+rytm_window_size() {
+    local WIDTH= HEIGHT=
+    eval "$(xdotool getwindowgeometry --shell "$1" 2>/dev/null | grep -E '^(WIDTH|HEIGHT)=[0-9]+$')"
+    echo "${WIDTH}x${HEIGHT}"
+}
+
+# The XWD dump of one window: a header of big-endian 32-bit words, the colour map,
+# then the pixels in the server's byte order. Its layout is kept in RYTM_XWD_*.
+rytm_grab() {
+    local id=$1 file=$2 words
+    xwd -silent -id "$id" >"$file" || rytm_fail "xwd could not grab window $id"
+    read -r -a words < <(od -An -v -tu4 --endian=big -N80 "$file" | tr -s ' \n' ' ')
+    RYTM_XWD_FILE=$file
+    RYTM_XWD_ORDER=${words[7]}
+    RYTM_XWD_STRIDE=${words[12]}
+    RYTM_XWD_PIXELS=$((words[0] + words[19] * 12))
+    [ "${words[11]}" = 32 ] || rytm_fail "expected 32 bits per pixel, got ${words[11]}"
+}
+
+# The colours of row y of the last dump from x0 to x1 (inclusive) in steps, as
+# RRGGBB, one a line; one read for the whole row.
+rytm_dump_row() {
+    local y=$1 x0=$2 step=$3 x1=$4 bytes x i
+    read -r -a bytes < <(od -An -v -tu1 -j $((RYTM_XWD_PIXELS + y * RYTM_XWD_STRIDE + x0 * 4)) \
+        -N $(((x1 - x0 + 1) * 4)) "$RYTM_XWD_FILE" | tr -s ' \n' ' ')
+    for ((x = x0; x <= x1; x += step)); do
+        i=$(((x - x0) * 4))
+        if [ "$RYTM_XWD_ORDER" = 0 ]; then
+            printf '%02X%02X%02X\n' "${bytes[i + 2]}" "${bytes[i + 1]}" "${bytes[i]}"
+        else
+            printf '%02X%02X%02X\n' "${bytes[i + 1]}" "${bytes[i + 2]}" "${bytes[i + 3]}"
+        fi
+    done
+}
+
+# The colour at (x, y) of a window now, as RRGGBB.
+rytm_pixel() {
+    local id=$1 x=$2 y=$3
+    rytm_grab "$id" "$RYTM_TMP/pixel.xwd"
+    rytm_dump_row "$y" "$x" 1 "$x"
+}

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "view/pictogram_cache.h"
+
+#include "assets/uPNG.h"
+
+#include <QFile>
+
+#include <sys/stat.h>
+
+namespace rytm {
+
+namespace {
+
+// A game uses 8 pictograms and pictogram 0; a long session visits many more.
+constexpr int Max_Pictures = 64;
+constexpr std::int64_t Nanoseconds = 1'000'000'000;
+
+bool File_Stamp(const QString &path, std::int64_t &size, std::int64_t &time, std::uint64_t &node)
+{
+    // One stat tells the file (a store put in place by renaming is a new file), its
+    // size and the time of its last write.
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode))
+        return false;
+    size = static_cast<std::int64_t>(status.st_size);
+    time = static_cast<std::int64_t>(status.st_mtim.tv_sec) * Nanoseconds
+           + static_cast<std::int64_t>(status.st_mtim.tv_nsec);
+    node = static_cast<std::uint64_t>(status.st_ino);
+    return true;
+}
+
+} // namespace
+
+bool Pictogram_Cache::Read_Stamp(const QString &folder, Stamp &stamp)
+{
+    return File_Stamp(folder + QLatin1String(Index_File_Name), stamp.Index_Size, stamp.Index_Time, stamp.Index_Node)
+           && File_Stamp(folder + QLatin1String(Data_File_Name), stamp.Data_Size, stamp.Data_Time, stamp.Data_Node);
+}
+
+QImage Pictogram_Cache::Get(const QString &folder, int id)
+{
+    Stamp now;
+    if (!Read_Stamp(folder, now)) {
+        // Let the reader meet the missing file and say so.
+        Pictures.clear();
+        Folder.clear();
+        return Load_Pikto(folder, id);
+    }
+    if (folder != Folder || !(now == Files)) {
+        Pictures.clear();
+        Folder = folder;
+        Files = now;
+    }
+    if (const auto found = Pictures.constFind(id); found != Pictures.constEnd())
+        return *found;
+    QImage picture = Load_Pikto(folder, id);
+    if (Pictures.size() >= Max_Pictures)
+        Pictures.clear();
+    Pictures.insert(id, picture);
+    return picture;
+}
+
+} // namespace rytm
