@@ -158,8 +158,9 @@ TEST(Event_Storm, RecordsKeepTheirRules)
     EXPECT_EQ(boxes.Shown, 0);
     for (int count : done)
         EXPECT_GT(count, 0);
-    if (events >= Default_Events)
+    if (events >= Default_Events) {
         EXPECT_EQ(states_seen.size(), 6u) << "the storm did not reach every game state";
+    }
 }
 
 } // namespace

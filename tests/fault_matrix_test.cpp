@@ -2,6 +2,7 @@
 // Damaged and vanishing data folders (a store copied badly to a USB stick, a sound
 // folder deleted while a child plays): the window plays on, its records stay right,
 // and the player sees at most one error box at a time.
+#include "assets/uPNG.h"
 #include "auto_player.h"
 #include "game/uGame.h"
 #include "patterns/level_tables.h"
@@ -297,10 +298,11 @@ TEST_P(Fault_Matrix, GamePlaysOnWithRightRecords)
         EXPECT_EQ(Form->G_Level.Result_Level[static_cast<std::size_t>(s)], s == Level ? score : No_Result);
 
     EXPECT_LE(Boxes.Most_At_Once, 1);
-    if (fault.Box)
+    if (fault.Box) {
         EXPECT_GE(Boxes.Shown, 1) << "a store fault went untold";
-    else
+    } else {
         EXPECT_EQ(Boxes.Shown, 0);
+    }
 
     // The player closes the box and starts again.
     Box_Watch::Close_Boxes();
@@ -314,8 +316,9 @@ TEST_P(Fault_Matrix, GamePlaysOnWithRightRecords)
     EXPECT_TRUE(Form->T_Border_Visb[next]);
     EXPECT_EQ(Form->Game.Count_NoHide, 1);
     EXPECT_LE(Boxes.Most_At_Once, 1);
-    if (!QDir(Dir.Sound()).exists())
+    if (!QDir(Dir.Sound()).exists()) {
         EXPECT_EQ(sounds.count(), 0) << "sounds were asked for without a sound folder";
+    }
 }
 
 const Fault Faults[] = {
