@@ -6,6 +6,8 @@
 #include "assets/artwork.h"
 #include "game/uGame.h"
 
+#include <QTimer>
+
 namespace rytm {
 
 namespace {
@@ -14,7 +16,7 @@ constexpr int Exit_Display_Refused = 1;
 
 } // namespace
 
-int Run_Program(int argc, char **argv)
+int Run_Program(int argc, char **argv, const std::function<void(T_Form &)> &started)
 {
     // The window is laid out pixel for pixel: it is drawn 1:1 or not at all, so the
     // toolkit must not scale it, and the display check must see the screen's own
@@ -39,6 +41,8 @@ int Run_Program(int argc, char **argv)
     form.show();
     splash.show();
     splash.raise();
+    if (started)
+        QTimer::singleShot(0, &form, [&] { started(form); });
     return app.exec();
 }
 

@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <functional>
+
 namespace rytm {
 
-// The program: application object, main window, splash and message loop.
-int Run_Program(int argc, char **argv);
+class T_Form;
+
+// The program: application object, main window, splash and message loop. A benchmark
+// may pass a step to run on the window once the message loop has started.
+int Run_Program(int argc, char **argv, const std::function<void(T_Form &)> &started = {});
 
 } // namespace rytm

@@ -4,6 +4,7 @@
 #include "patterns/catalogue.h"
 #include "window_fixture.h"
 #include "patterns/level_tables.h"
+#include "auto_player.h"
 
 #include <QDir>
 #include <QScrollBar>
@@ -66,26 +67,26 @@ protected:
         form->Clear_Game();
         form->Random.Set_Seed_Source([this] { return ++seed; });
         played = std::make_unique<QSignalSpy>(form.get(), &T_Form::Sound_Requested);
+        player = std::make_unique<Auto_Player>(*form);
     }
 
-    void choose_level(int s_level)
-    {
-        form->G_Level.T_Level = s_level >= Mode_Scored ? Mode_Scored : Mode_Warm_Up;
-        form->G_Level.B_Level = s_level - form->G_Level.T_Level;
-        form->G_Level.S_Level = s_level;
-    }
-
-    // Presses Start as a player does.
-    void press_start() { QTest::mouseClick(form->tb_Start, Qt::LeftButton); }
-
+    void press_start() { player->Press_Start(); }
     void start(int s_level)
     {
-        choose_level(s_level);
         if (form->tb_Start->Down())
             press_start(); // abandon the running game first
         played->clear();
-        press_start();
+        player->Start(s_level);
     }
+    void uncover(int p) { player->Uncover(p); }
+    void answer_with(int strip_place) { player->Answer_With(strip_place); }
+    int pict(int place) const { return form->T_Border_Pict[static_cast<std::size_t>(place)]; }
+    int current_place() const { return player->Current_Place(); }
+    int strip_place_showing(int id, bool same = true) const { return player->Strip_Place_Showing(id, same); }
+    bool reveal_in_strip(int id) { return player->Reveal_In_Strip(id); }
+    void reveal_every_letter() { player->Reveal_Every_Letter(); }
+    void answer_all(bool spoil = false) { ASSERT_TRUE(player->Answer_All(spoil)) << "the player got stuck"; }
+    int run_show() { return player->Run_Show(); }
 
     std::vector<int> sounds_played()
     {
@@ -94,93 +95,6 @@ protected:
             ids.push_back(call.at(0).toInt());
         played->clear();
         return ids;
-    }
-
-    // Uncovers place p by clicking its cell after scrolling it into view.
-    void uncover(int p)
-    {
-        form->sc_Navig->setValue(std::min(p, Last_Offset));
-        T_Image *cell = form->Border_Cell[static_cast<std::size_t>(p - form->Game.Offset)];
-        QTest::mouseClick(cell, Qt::LeftButton);
-    }
-
-    void answer_with(int strip_place) { QTest::mouseClick(form->Strip_Cell[static_cast<std::size_t>(strip_place)], Qt::LeftButton); }
-
-    int pict(int place) const { return form->T_Border_Pict[static_cast<std::size_t>(place)]; }
-    int current_place() const { return form->Game.Answer[static_cast<std::size_t>(form->Game.No_Answer)]; }
-
-    // An uncovered strip place showing this pictogram (optionally a different one), or -1.
-    int strip_place_showing(int id, bool same = true) const
-    {
-        for (int t = 0; t < Strip_Cells; ++t)
-            if (form->T_Border_Visb[t] && (pict(t) == id) == same)
-                return t;
-        return -1;
-    }
-
-    // Uncovers a free strip place that shows this pictogram, as a child looking for it would.
-    bool reveal_in_strip(int id)
-    {
-        for (int t = 0; t < Strip_Cells; ++t)
-            if (pict(t) == id && !form->T_Border_Used[t]) {
-                uncover(t);
-                return form->T_Border_Visb[t];
-            }
-        return false;
-    }
-
-    // Before "I know": uncovers one place of every letter in the strip, rarest letters first.
-    void reveal_every_letter()
-    {
-        std::vector<std::pair<int, int>> letters; // occurrences in the strip, id
-        for (int id : std::set<int>(form->T_Border_Pict.begin(), form->T_Border_Pict.end())) {
-            int seen = 0;
-            for (int t = 0; t < Strip_Cells; ++t)
-                seen += pict(t) == id;
-            letters.emplace_back(seen, id);
-        }
-        std::sort(letters.begin(), letters.end());
-        for (const auto &[seen, id] : letters)
-            if (strip_place_showing(id) < 0)
-                reveal_in_strip(id);
-    }
-
-    // Answers every question right, uncovering what is missing; spoils the game on request
-    // with one wrong answer first, where the border has two pictures.
-    void answer_all(bool spoil = false)
-    {
-        for (int step = 0; step < 200 && (form->Game.State == Game_State::Warm_Up || form->Game.State == Game_State::Answering); ++step) {
-            const int wanted = pict(current_place());
-            if (spoil && form->No_Error) {
-                const int wrong = strip_place_showing(wanted, false);
-                if (wrong >= 0) {
-                    answer_with(wrong);
-                    continue;
-                }
-            }
-            const int right = strip_place_showing(wanted);
-            if (right >= 0) {
-                answer_with(right);
-                continue;
-            }
-            const bool answering_only = form->Game.State == Game_State::Answering;
-            if (answering_only)
-                QTest::mouseClick(form->tb_NoKnow, Qt::LeftButton);
-            ASSERT_TRUE(reveal_in_strip(wanted)) << "no free strip place shows pictogram " << wanted;
-            if (answering_only)
-                QTest::mouseClick(form->tb_Know, Qt::LeftButton);
-        }
-    }
-
-    // Ticks the end show until the game is over.
-    int run_show()
-    {
-        int ticks = 0;
-        while (form->Game.State == Game_State::End_Show && ticks < 100) {
-            form->t_End_GameTimer();
-            ++ticks;
-        }
-        return ticks;
     }
 
     // Replaces the drawn pattern by the first of a class, keeping the rest of the start.
@@ -196,6 +110,7 @@ protected:
     QTemporaryDir sounds;
     std::unique_ptr<T_Form> form;
     std::unique_ptr<QSignalSpy> played;
+    std::unique_ptr<Auto_Player> player;
     std::uint32_t seed = 1000;
 };
 

@@ -5,27 +5,16 @@
 # their validators, and the installed program started through the launcher in bin/
 # until its window shows.
 # Usage: install_deb.sh <path-to-rytmownik> <build-dir>. Exit 77: a tool is missing.
-set -euo pipefail
-build=$(cd "$2" && pwd)
+# No errexit: each check says what failed and the checks go on (xvfb.bash sets -u and pipefail).
+build=$(cd "$2" && pwd) || exit 1
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 app_id=pl.rytmownik.rytmownik
 package=rytmownik
 
-for tool in cpack dpkg-deb dpkg-shlibdeps file readelf ldd desktop-file-validate appstreamcli \
-    Xvfb xdotool; do
-    command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
-
-work=$(mktemp -d)
-xvfb_pid=
-app_pid=
-cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/xvfb.bash"
+rytm_need cpack dpkg-deb dpkg-shlibdeps file readelf ldd desktop-file-validate appstreamcli \
+    Xvfb xrdb xdotool
+work=$RYTM_TMP
 
 failures=0
 fail() {
@@ -46,7 +35,7 @@ echo "built $(basename "$deb")"
 dpkg-deb -I "$deb"
 
 root=$work/root
-dpkg-deb -x "$deb" "$root"
+dpkg-deb -x "$deb" "$root" || { echo "FAIL: dpkg-deb cannot unpack the package" >&2; exit 1; }
 # The program's folder under /usr, as this build was configured.
 appdir_rel=$(sed -n 's/^RYTM_INSTALL_APPDIR:[A-Z]*=//p' "$build/CMakeCache.txt")
 appdir=$root/usr/$appdir_rel
@@ -197,21 +186,10 @@ else
 fi
 
 # --- The installed program -----------------------------------------------------------
-# Xvfb picks a free display number itself and writes it to the file.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 1 100); do
-    [ -s "$work/display" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    sleep 0.1
-done
-[ -s "$work/display" ] || { cat "$work/xvfb.log"; echo "FAIL: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -n 1 "$work/display")"
-
 # From a folder of its own, through the launcher, so it must find its data beside itself.
-mkdir "$work/cwd"
-(cd "$work/cwd" && QT_QPA_PLATFORM=xcb exec "$launcher") >"$work/app.log" 2>&1 &
-app_pid=$!
+rytm_start_xvfb 96
+rytm_start_program "$launcher"
+app_pid=$RYTM_PROGRAM_PID
 # Its window, within 30 s, unless it ends first.
 windows=
 for _ in $(seq 1 300); do
@@ -221,7 +199,7 @@ for _ in $(seq 1 300); do
     sleep 0.1
 done
 if [ -z "$windows" ]; then
-    cat "$work/app.log"
+    cat "$work/program.log"
     fail "the installed program showed no window"
 else
     [ "$(readlink -f "/proc/$app_pid/exe")" = "$appdir/$package" ] \
@@ -243,7 +221,7 @@ else
             || fail "the platform plugin $plugin comes from ${owner:-no package}, not in Depends"
     done
     sleep 1
-    kill -0 "$app_pid" 2>/dev/null || { cat "$work/app.log"; fail "the installed program ended by itself"; }
+    kill -0 "$app_pid" 2>/dev/null || { cat "$work/program.log"; fail "the installed program ended by itself"; }
 fi
 
 [ "$failures" -eq 0 ] || { echo "$failures check(s) failed" >&2; exit 1; }

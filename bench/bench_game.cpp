@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Response of the game's handlers on a fully uncovered border, with pictures from the
+// shipped store, beside drawing the same 42 cells from pictures already decoded.
+#include "assets/uPNG.h"
+#include "auto_player.h"
+#include "game/uGame.h"
+#include "view/uPProc.h"
+
+#include <QPainter>
+#include <QScrollBar>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+using namespace rytm;
+
+namespace {
+
+constexpr int Top_Scored_Level = 13;
+constexpr int Timed_Calls = 200; // single calls per figure: enough for a p99
+constexpr int Strip_Size = 29;
+constexpr int Border_Size = 40;
+
+double p99(const std::vector<double> &times)
+{
+    std::vector<double> sorted = times;
+    std::sort(sorted.begin(), sorted.end());
+    return sorted.empty() ? 0.0 : sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];
+}
+
+// A scored game on the top level with every place uncovered but still clickable.
+struct Board {
+    std::unique_ptr<T_Form> Form = std::make_unique<T_Form>();
+
+    Board()
+    {
+        Form->Base_B = QStringLiteral(RYTM_RUNTIME_DIR "/Base/");
+        Form->Base_S = QStringLiteral(RYTM_RUNTIME_DIR "/no-sounds/");
+        Auto_Player(*Form).Start(Top_Scored_Level);
+        Uncover_All();
+    }
+
+    void Uncover_All()
+    {
+        for (int p = 0; p < Place_Count; ++p) {
+            Form->T_Border_Visb[p] = true;
+            Form->T_Border_Used[p] = false;
+        }
+    }
+};
+
+Board &board()
+{
+    static Board b;
+    return b;
+}
+
+void BM_Show_Picto(benchmark::State &state)
+{
+    T_Form &form = *board().Form;
+    int column = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        form.Game.State = Game_State::Uncovering;
+        board().Uncover_All();
+        T_Image *cell = form.Border_Cell[static_cast<std::size_t>(column)];
+        column = (column + 1) % Window_Cells;
+        state.ResumeTiming();
+        form.Show_Picto(cell);
+    }
+}
+BENCHMARK(BM_Show_Picto)
+    ->Iterations(1)
+    ->Repetitions(Timed_Calls)
+    ->ComputeStatistics("p99", p99)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
+
+// The same 42 cells, drawn the same way, from pictures decoded beforehand.
+void BM_Draw_Decoded_42(benchmark::State &state)
+{
+    T_Form &form = *board().Form;
+    std::vector<QImage> border, strip;
+    for (int k = 0; k < Window_Cells; ++k)
+        border.push_back(Load_Pikto(form.Base_B, form.T_Border_Pict[static_cast<std::size_t>(k + std::max(form.Game.Offset, 0))]));
+    for (int k = 0; k < Strip_Cells; ++k)
+        strip.push_back(Load_Pikto(form.Base_B, form.T_Border_Pict[static_cast<std::size_t>(k)]));
+    const QColor panel = From_BGR(Colour_Board_Panel);
+    const QPen grey(QColor(0xBB, 0xBB, 0xBB), 1.0);
+    auto draw = [&](T_Image *cell, const QImage &picture, int size) {
+        QPainter p(&cell->Bitmap());
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        Draw_Pictogram(p, picture, size, panel, grey);
+        p.end();
+        cell->update();
+    };
+    for (auto _ : state) {
+        for (int k = 0; k < Window_Cells; ++k)
+            draw(form.Border_Cell[static_cast<std::size_t>(k)], border[static_cast<std::size_t>(k)], Border_Size);
+        for (int k = 0; k < Strip_Cells; ++k)
+            draw(form.Strip_Cell[static_cast<std::size_t>(k)], strip[static_cast<std::size_t>(k)], Strip_Size);
+    }
+}
+BENCHMARK(BM_Draw_Decoded_42)
+    ->Iterations(1)
+    ->Repetitions(Timed_Calls)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
+
+// One tick of the end show of a won game with a period of 8.
+void BM_End_Show_Tick(benchmark::State &state)
+{
+    T_Form &form = *board().Form;
+    for (auto _ : state) {
+        state.PauseTiming();
+        form.Game.State = Game_State::End_Show;
+        form.Show_Pos = 0;
+        form.sc_Navig->setValue(36);
+        state.ResumeTiming();
+        form.t_End_GameTimer();
+    }
+}
+BENCHMARK(BM_End_Show_Tick)
+    ->Iterations(1)
+    ->Repetitions(Timed_Calls)
+    ->ComputeStatistics("p99", p99)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A player for tests and benchmarks: it plays whole games through the window's real
+// controls, like a child who has found the rule (it reads the records to know which
+// place shows which picture).
+#pragma once
+
+namespace rytm {
+
+class T_Form;
+
+class Auto_Player {
+public:
+    explicit Auto_Player(T_Form &form) : Form(form) {}
+
+    // Sets the level number as the mode and level buttons would.
+    void Choose_Level(int s_level);
+    void Press_Start();
+    // Starts a game on this level, abandoning a running one first.
+    void Start(int s_level);
+    // Scrolls place p into view and clicks its cell.
+    void Uncover(int place);
+    void Answer_With(int strip_place);
+
+    int Current_Place() const;
+    // An uncovered strip place showing pictogram `id` (or, with same false, another one); -1 if none.
+    int Strip_Place_Showing(int id, bool same = true) const;
+    // Uncovers a free strip place that shows pictogram `id`; false when there is none.
+    bool Reveal_In_Strip(int id);
+    // Uncovers one strip place of every pictogram of the border, rarest first.
+    void Reveal_Every_Letter();
+    // Answers every question right, uncovering what is missing; with spoil, answers one
+    // wrong first where the strip offers a different picture. False when stuck.
+    bool Answer_All(bool spoil = false);
+    // Ticks the end show until the game is over; returns the number of ticks.
+    int Run_Show();
+    // A whole game from Start to game over; false when it could not be finished.
+    bool Play_Game(int s_level, bool spoil = false);
+
+private:
+    int Pict(int place) const;
+
+    T_Form &Form;
+};
+
+} // namespace rytm

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# A child's first game on the real program: warm-up level 1 ("AB", nothing blocked),
+# Start, uncover the first places, answer the first question in the strip; the screen
+# then shows the uncovered pictures and the tick of a right answer.
+# Usage: play_game.sh <path-to-rytmownik> <build-dir>
+program=$1
+source "$(dirname "$0")/xvfb.bash"
+rytm_need Xvfb xrdb xdotool xwd od
+
+# Centres of controls in the main window's client area (x y), from the layout.
+start_button="249 30"               # tb_Start
+border_cell() { echo "$((38 + 48 * $1)) 185"; } # i_00 .. i_15
+strip_cell() { echo "$((23 + 30 * $1)) 103"; }  # i_NH_00 .. i_NH_25
+tick_row=310                         # a row through both answer signs
+tick_from=597; tick_to=642           # i_Answer_T
+cross_from=737; cross_to=782         # i_Answer_F
+colour_free=D7E1E1                   # a covered cell that can be uncovered
+colour_answer_panel=EFEBD6           # the answer panel behind the signs
+
+click() { xdotool mousemove --window "$main" $1 click 1; sleep 0.3; }
+
+# Whether a sign is drawn: some pixel of its row differs from the panel.
+sign_shown() {
+    rytm_grab "$main" "$RYTM_TMP/signs.xwd"
+    rytm_dump_row "$tick_row" "$1" 1 "$2" | grep -qv "$colour_answer_panel"
+}
+
+rytm_start_xvfb 96
+rytm_start_program "$program"
+main=$(rytm_wait_window '^Rytmownik$' 794x570 20) || exit 1
+# The splash fades for about 2.5 s; then a click puts the rules away.
+for i in $(seq 1 100); do
+    rytm_find_window '' 800x600 >/dev/null || break
+    sleep 0.1
+done
+click "400 300"
+
+click "$start_button"
+[ "$(rytm_pixel "$main" $(border_cell 0))" = "$colour_free" ] \
+    || rytm_fail "the border window is not covered after Start"
+for k in 0 1 2 3; do
+    click "$(border_cell $k)"
+done
+[ "$(rytm_pixel "$main" $(border_cell 0))" != "$colour_free" ] \
+    || rytm_fail "place 1 was not uncovered"
+
+# The first question asks about a place of 2..5: one of the two pictures answers it
+# (a strip cell of a place that is asked about stays empty and takes no answer).
+answered=
+for k in 0 1 2 3; do
+    click "$(strip_cell $k)"
+    if sign_shown $tick_from $tick_to; then
+        answered=$k
+        break
+    fi
+done
+[ -n "$answered" ] || rytm_fail "no strip cell answered the first question"
+sign_shown $cross_from $cross_to && rytm_fail "the cross stays beside the tick"
+
+kill -0 "$RYTM_PROGRAM_PID" 2>/dev/null || rytm_fail "the program ended by itself"
+echo "PASS (answered with strip cell $answered)"
