@@ -199,6 +199,8 @@ protected:
         Form->Base_B = Dir.Base();
         Form->Base_S = Dir.Sound();
         Form->Base_W = Dir.Work();
+        // The rules lie over the game at the start; the player clicks them away.
+        QTest::mouseClick(Form->_Help, Qt::LeftButton);
         Form->Random.Set_Seed_Source([this] { return ++Seed; });
         Player = std::make_unique<Auto_Player>(*Form);
     }

@@ -7,6 +7,7 @@
 #include "record_checks.h"
 
 #include <QFile>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -48,6 +49,7 @@ TEST(Soak, ManyGamesKeepRecordsAndMemory)
     form.t_End_Game->stop();
     std::uint32_t seed = 77;
     form.Random.Set_Seed_Source([&seed] { return ++seed; });
+    QTest::mouseClick(form._Help, Qt::LeftButton); // the rules over the game, clicked away
     Auto_Player player(form);
 
     std::array<int, Level_Count> best;
