@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "assets/sound_player.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QMediaDevices>
 #include <QSoundEffect>
+#include <QThread>
 #include <QUrl>
 
 namespace rytm {
@@ -18,6 +21,11 @@ constexpr std::array<const char *, Sound_Id_Count> Tab_Sound_Files = {
     "0.wav", "1.wav", "2.wav", "3.wav", "4.wav", "5.wav", "6.wav", "7.wav",
     "8.wav", "9.wav", "A.wav", "B.wav", "C.wav", "D.wav", "E.wav", "F.wav",
 };
+
+// How long a player being dropped waits for its sounds to finish loading, and how
+// often it looks.
+constexpr int Load_Wait_Ms = 5000;
+constexpr int Load_Poll_Ms = 2;
 
 int Sound_Slot(int id)
 {
@@ -39,7 +47,10 @@ bool Folder_Exists(const QString &path)
 
 Sound_Player::Sound_Player(QObject *parent) : QObject(parent) {}
 
-Sound_Player::~Sound_Player() = default;
+Sound_Player::~Sound_Player()
+{
+    Drop_Effects();
+}
 
 void Sound_Player::Set_Folder(const QString &base_s)
 {
@@ -103,8 +114,33 @@ QSoundEffect *Sound_Player::Effect(int slot)
     return effect;
 }
 
+void Sound_Player::Finish_Loading()
+{
+    // Qt 6.4 hangs at exit when a sound is still loading then: its sample cache holds a
+    // lock while it waits for its loading thread, which needs that lock. And an effect
+    // deleted while loading never lets go of its sample, so nothing else waits for the
+    // loading either. Hence an effect is deleted only once it has loaded (or failed).
+    // The news that a sample is ready comes as a queued call to the effect's own inner
+    // object (its child); delivering just those calls touches nothing else.
+    const QDeadlineTimer deadline(Load_Wait_Ms);
+    for (;;) {
+        bool loading = false;
+        for (QSoundEffect *effect : effects_) {
+            if (!effect || effect->status() != QSoundEffect::Loading)
+                continue;
+            for (QObject *part : effect->children())
+                QCoreApplication::sendPostedEvents(part, QEvent::MetaCall);
+            loading = loading || effect->status() == QSoundEffect::Loading;
+        }
+        if (!loading || deadline.hasExpired())
+            return;
+        QThread::msleep(Load_Poll_Ms);
+    }
+}
+
 void Sound_Player::Drop_Effects()
 {
+    Finish_Loading();
     playing_ = nullptr;
     for (QSoundEffect *&effect : effects_) {
         delete effect;

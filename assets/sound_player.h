@@ -48,6 +48,7 @@ public:
 
 private:
     QSoundEffect *Effect(int slot);
+    void Finish_Loading();
     void Drop_Effects();
 
     QString folder_;

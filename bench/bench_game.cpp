@@ -38,7 +38,11 @@ struct Board {
     {
         Form->Base_B = QStringLiteral(RYTM_RUNTIME_DIR "/Base/");
         Form->Base_S = QStringLiteral(RYTM_RUNTIME_DIR "/no-sounds/");
+        // The start shows the rules over the game; put them away as the player does.
+        Form->_Help_Click(nullptr);
         Auto_Player(*Form).Start(Top_Scored_Level);
+        if (Form->Game.State != Game_State::Uncovering)
+            qFatal("the benchmark's game did not start");
         Uncover_All();
     }
 

@@ -98,21 +98,3 @@ static void BM_Libpng_Decode_80(benchmark::State &state)
     }
 }
 BENCHMARK(BM_Libpng_Decode_80)->Unit(benchmark::kMicrosecond);
-static void BM_TMP_Read(benchmark::State &state)
-{
-    const Bench_Store &store = Store();
-    for (auto _ : state) {
-        QByteArray d = rytm::Read_Pikto_Data(store.folder, Bench_Id);
-        benchmark::DoNotOptimize(d.constData());
-    }
-}
-BENCHMARK(BM_TMP_Read)->Unit(benchmark::kMicrosecond);
-static void BM_TMP_Decode(benchmark::State &state)
-{
-    const Bench_Store &store = Store();
-    for (auto _ : state) {
-        QImage d = rytm::Decode_Png(store.png);
-        benchmark::DoNotOptimize(d.constBits());
-    }
-}
-BENCHMARK(BM_TMP_Decode)->Unit(benchmark::kMicrosecond);

@@ -6,7 +6,6 @@ namespace rytm {
 
 namespace {
 
-constexpr int Colour_Question = 0x9AE9FC; // 0xBBGGRR: a question label that is not current
 constexpr int Scored_First = Mode_Scored; // level numbers 7..13 have a column each
 
 } // namespace
@@ -43,7 +42,7 @@ void T_Form::Clear_Game()
     for (int i = 0; i < Question_Slots; ++i) {
         T_Label *label = Get_Label(questions, i);
         label->Set_Bold(false);
-        label->Set_Colour(From_BGR(Colour_Question));
+        label->Set_Colour(From_BGR(Question_Colour_Other));
     }
 }
 

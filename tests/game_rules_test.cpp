@@ -257,7 +257,7 @@ TEST_F(Rules, LevelsWithAFixedShape)
     }
 
     start(13);
-    QTest::mouseClick(form->tb_Know, Qt::LeftButton);
+    player->Click(form->tb_Know);
     ASSERT_EQ(form->Game.State, Game_State::Answering);
     const int bands[5][2] = {{20, 59}, {60, 99}, {100, 119}, {120, 139}, {140, 179}};
     for (int i = 0; i < 5; ++i) {
@@ -327,11 +327,11 @@ TEST_F(Rules, RefusedClicksChangeNothing)
         std::function<int(T_Form &)> Prepare; // returns the place to click
     };
     const std::vector<Case> cases = {
-        {"no game", 8, [](T_Form &f) { QTest::mouseClick(f.tb_Start, Qt::LeftButton); f.Game.Offset = 0; return 3; }},
+        {"no game", 8, [this](T_Form &f) { player->Click(f.tb_Start); f.Game.Offset = 0; return 3; }},
         {"uncovered place", 8, [this](T_Form &) { uncover(50); return 50; }},
         {"blocked neighbour", 8, [this](T_Form &) { uncover(50); return 51; }},
         {"question place", 1, [](T_Form &f) { return f.Game.Answer[1]; }},
-        {"answering", 8, [](T_Form &f) { QTest::mouseClick(f.tb_Know, Qt::LeftButton); return 100; }},
+        {"answering", 8, [this](T_Form &f) { player->Click(f.tb_Know); return 100; }},
         {"level 6 blocked", 5, [this](T_Form &f) {
              const int free_place = 150;
              uncover(free_place);
@@ -345,7 +345,7 @@ TEST_F(Rules, RefusedClicksChangeNothing)
         form->sc_Navig->setValue(std::min(std::max(place - 3, 0), Last_Offset));
         played->clear();
         const Snapshot before = snapshot(*form);
-        QTest::mouseClick(form->Border_Cell[static_cast<std::size_t>(place - std::max(form->Game.Offset, 0))], Qt::LeftButton);
+        player->Click(form->Border_Cell[static_cast<std::size_t>(place - std::max(form->Game.Offset, 0))]);
         EXPECT_TRUE(snapshot(*form) == before);
         EXPECT_TRUE(sounds_played().empty());
     }
@@ -388,7 +388,7 @@ TEST_F(Rules, SpoiltGamesStoreNothing)
 {
     start(7); // scored 1: "ABCDE"
     reveal_every_letter();
-    QTest::mouseClick(form->tb_Know, Qt::LeftButton);
+    player->Click(form->tb_Know);
     ASSERT_EQ(form->Game.State, Game_State::Answering);
     played->clear();
     const Snapshot before = snapshot(*form);
@@ -406,13 +406,13 @@ TEST_F(Rules, SpoiltGamesStoreNothing)
 
     start(8);
     reveal_every_letter();
-    QTest::mouseClick(form->tb_Know, Qt::LeftButton);
+    player->Click(form->tb_Know);
     const auto asked = form->Game.Answer;
-    QTest::mouseClick(form->tb_NoKnow, Qt::LeftButton);
+    player->Click(form->tb_NoKnow);
     EXPECT_EQ(form->Game.State, Game_State::Uncovering);
     EXPECT_FALSE(form->No_Error);
     EXPECT_EQ(form->l_NoHide->text(), QStringLiteral("   MIEJSCA ODKRYTE"));
-    QTest::mouseClick(form->tb_Know, Qt::LeftButton);
+    player->Click(form->tb_Know);
     EXPECT_EQ(form->Game.Answer, asked);
     EXPECT_EQ(form->l_NoHide->text(), QStringLiteral("   WYBÓR ODPOWIEDZI"));
     answer_all();
@@ -422,7 +422,7 @@ TEST_F(Rules, SpoiltGamesStoreNothing)
     // A spotless game stores its count, shown in the column of its level.
     start(8);
     reveal_every_letter();
-    QTest::mouseClick(form->tb_Know, Qt::LeftButton);
+    player->Click(form->tb_Know);
     answer_all();
     EXPECT_EQ(form->G_Level.Result_Level[8], form->Game.Count_NoHide);
     EXPECT_EQ(form->l_I_8->text(), QString::number(form->Game.Count_NoHide));
@@ -537,7 +537,7 @@ TEST_F(Rules, PlayerPlaysWholeGames)
         if (scored || spoil)
             reveal_every_letter();
         if (scored)
-            QTest::mouseClick(form->tb_Know, Qt::LeftButton);
+            player->Click(form->tb_Know);
         answer_all(spoil);
         ASSERT_EQ(form->Game.State, Game_State::End_Show);
         if (form->No_Error)

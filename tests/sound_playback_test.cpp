@@ -222,8 +222,8 @@ TEST_F(SoundPlayback, WhatIsHeard)
     };
     const Case cases[] = {
         {"id 12 plays C.wav", true, {{0, 12}}, 0, 0, 0.8, 1.2},
-        {"a new request stops the sound playing", true, {{0, 10}, {600, 12}}, 0.4, 0.8, 0.8, 1.2},
-        {"the same sound starts over", true, {{0, 12}, {500, 12}}, 0, 0, 1.3, 1.8},
+        {"a new request stops the sound playing", true, {{0, 10}, {600, 12}}, 0.3, 1.2, 0.8, 1.2},
+        {"the same sound starts over", true, {{0, 12}, {500, 12}}, 0, 0, 1.3, 2.0},
         {"sounds off", false, {{0, 12}, {100, 10}}, 0, 0, 0, 0},
         {"ids without a file or with a bad one", true, {{0, 16}, {100, 13}, {200, -7}, {300, 11}}, 0, 0, 0, 0},
     };

@@ -216,6 +216,8 @@ TEST_F(Window_Test, WindowAndInitialStates)
     EXPECT_FALSE(f.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(f.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_EQ(f.palette().color(QPalette::Window), From_BGR(0x9AE9FC));
+    for (int side : {16, 32, 48, 64, 128, 256})
+        EXPECT_TRUE(f.windowIcon().availableSizes().contains(QSize(side, side))) << side;
 
     EXPECT_TRUE(f._Help->isHidden());
     EXPECT_TRUE(f.p_INResult->isHidden());

@@ -43,7 +43,7 @@ constexpr int Colour_Numbers_2 = 0xE0EDE6;
 constexpr int Colour_Quest_Answer = 0xBADEE4;
 constexpr int Colour_Des_Quest = 0x06AED9;
 constexpr int Colour_Pale = 0x9AE9FC;
-constexpr int Colour_Current_Question = 0x77BBCC;
+constexpr int Colour_Current_Question = Question_Colour_Current;
 constexpr int Colour_Dark = 0x1F1F61;
 constexpr int Colour_White = 0xFFFFFF;
 constexpr int Colour_Text_Maroon = Colour_Maroon;
@@ -642,7 +642,7 @@ void T_Form::Build_Layout()
         const R_Label_Spec s{nullptr, name.c_str(), nullptr,
                              {Question_Lefts[k], Question_Top, Question_Width, Question_Height},
                              "0,", {Face::Verdana, 13, k == 0}, Colour_Text_Maroon,
-                             k == 0 ? Colour_Current_Question : Colour_Pale, false, Align::Centre,
+                             k == 0 ? Colour_Current_Question : Question_Colour_Other, false, Align::Centre,
                              false, Question_Tag_Base + k, ">  pokaż  <"};
         auto *label = new T_Label(p_Quest);
         Set_Label(label, s);

@@ -18,6 +18,13 @@ constexpr int Max_Steps = 400;      // answers and uncoverings of one game, with
 constexpr int Max_Show_Ticks = 100; // the longest show takes 29
 } // namespace
 
+void Auto_Player::Click(QWidget *control)
+{
+    // A real click is a queued event: the control state is derived before it arrives.
+    Form.Refresh_Controls();
+    QTest::mouseClick(control, Qt::LeftButton);
+}
+
 int Auto_Player::Pict(int place) const
 {
     return Form.T_Border_Pict[static_cast<std::size_t>(place)];
@@ -32,7 +39,7 @@ void Auto_Player::Choose_Level(int s_level)
 
 void Auto_Player::Press_Start()
 {
-    QTest::mouseClick(Form.tb_Start, Qt::LeftButton);
+    Click(Form.tb_Start);
 }
 
 void Auto_Player::Start(int s_level)
@@ -46,13 +53,12 @@ void Auto_Player::Start(int s_level)
 void Auto_Player::Uncover(int place)
 {
     Form.sc_Navig->setValue(std::min(place, Last_Offset));
-    QTest::mouseClick(Form.Border_Cell[static_cast<std::size_t>(place - std::max(Form.Game.Offset, 0))],
-                      Qt::LeftButton);
+    Click(Form.Border_Cell[static_cast<std::size_t>(place - std::max(Form.Game.Offset, 0))]);
 }
 
 void Auto_Player::Answer_With(int strip_place)
 {
-    QTest::mouseClick(Form.Strip_Cell[static_cast<std::size_t>(strip_place)], Qt::LeftButton);
+    Click(Form.Strip_Cell[static_cast<std::size_t>(strip_place)]);
 }
 
 int Auto_Player::Current_Place() const
@@ -114,11 +120,11 @@ bool Auto_Player::Answer_All(bool spoil)
         // The picture is not in the strip yet: go back to uncovering for it.
         const bool answering_only = Form.Game.State == Game_State::Answering;
         if (answering_only)
-            QTest::mouseClick(Form.tb_NoKnow, Qt::LeftButton);
+            Click(Form.tb_NoKnow);
         if (!Reveal_In_Strip(wanted))
             return false;
         if (answering_only)
-            QTest::mouseClick(Form.tb_Know, Qt::LeftButton);
+            Click(Form.tb_Know);
     }
     return false;
 }
@@ -140,7 +146,7 @@ bool Auto_Player::Play_Game(int s_level, bool spoil)
     if (scored || spoil)
         Reveal_Every_Letter();
     if (scored)
-        QTest::mouseClick(Form.tb_Know, Qt::LeftButton);
+        Click(Form.tb_Know);
     if (!Answer_All(spoil) || Form.Game.State != Game_State::End_Show)
         return false;
     Run_Show();

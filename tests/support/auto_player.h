@@ -4,6 +4,8 @@
 // place shows which picture).
 #pragma once
 
+class QWidget;
+
 namespace rytm {
 
 class T_Form;
@@ -35,6 +37,9 @@ public:
     int Run_Show();
     // A whole game from Start to game over; false when it could not be finished.
     bool Play_Game(int s_level, bool spoil = false);
+
+    // Clicks a control of the window as the mouse would.
+    void Click(QWidget *control);
 
 private:
     int Pict(int place) const;

@@ -1,58 +1,57 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Starts the real program on a virtual X screen (24-bit colour, 96 dpi), waits for its
-# window and saves a picture of the screen as <build>/screenshot.png.
-# Usage: screenshot.sh <path-to-rytmownik> <build-dir>. Exit 77: no X server to run.
-set -euo pipefail
+# The real program on a virtual 24-bit, 96 dpi screen: puts the rules away, starts
+# a warm-up game, uncovers a few places and saves the main window as
+# <build>/screenshot.png. The uncovered cells must show their pictograms.
+# Usage: screenshot.sh <path-to-rytmownik> <build-dir>
 program=$1
 build=$2
+source "$(dirname "$0")/xvfb.bash"
+rytm_need Xvfb xrdb xdotool xwd od import
 
-for tool in Xvfb xdotool xrdb import; do
-    command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
+# Points of the main window's client area (x y).
+start_button="250 31"
+result_bar="400 350"   # the dark count bar of the game panel
+colour_result_bar=611F1F
+colour_free=D7E1E1 # a covered place that can be uncovered
+border_cell_x() { echo $((38 + 48 * $1)); }
+border_cell_y=185
+uncovered=(1 2 4 7 8 11)
 
-display=
-for n in $(seq 91 191); do
-    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
-        display=$n
-        break
-    fi
-done
-[ -n "$display" ] || { echo "no free display number"; exit 1; }
-
-work=$(mktemp -d)
-xvfb_pid=
-app_pid=
-cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$work"
+# Waits up to 10 s until the pixel at (x, y) is (or, with "not", is not) the colour.
+wait_pixel() {
+    local x=$1 y=$2 how=$3 colour=$4 i now
+    for i in $(seq 1 100); do
+        now=$(rytm_pixel "$main" "$x" "$y")
+        if [ "$how" = is ] && [ "$now" = "$colour" ]; then return 0; fi
+        if [ "$how" = not ] && [ "$now" != "$colour" ]; then return 0; fi
+        sleep 0.1
+    done
+    return 1
 }
-trap cleanup EXIT
 
-Xvfb ":$display" -screen 0 1024x768x24 -dpi 96 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-export DISPLAY=":$display"
-for _ in $(seq 1 100); do
-    xdotool getdisplaygeometry >/dev/null 2>&1 && break
-    kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log"; echo "Xvfb did not start"; exit 1; }
+rytm_start_xvfb 96
+rytm_start_program "$program"
+main=$(rytm_wait_window '^Rytmownik$' 794x570 20) || exit 1
+# Let the splash fade away; it is gone after about 2.5 s.
+for i in $(seq 1 100); do
+    rytm_find_window '' 800x600 >/dev/null || break
     sleep 0.1
 done
-echo "Xft.dpi: 96" | xrdb -merge
 
-QT_QPA_PLATFORM=xcb "$program" >"$work/app.log" 2>&1 &
-app_pid=$!
-if ! timeout 30 xdotool search --sync --onlyvisible --name '^Rytmownik$' >/dev/null; then
-    cat "$work/app.log"
-    echo "the window did not appear"
-    exit 1
-fi
-# Let the window paint, and a splash over it fade.
-sleep 4
-kill -0 "$app_pid" 2>/dev/null || { cat "$work/app.log"; echo "the program ended"; exit 1; }
+xdotool mousemove --window "$main" 400 300 click 1
+wait_pixel $result_bar is $colour_result_bar || rytm_fail "the rules did not go away"
+xdotool mousemove --window "$main" $start_button click 1
+sleep 0.5
+for k in "${uncovered[@]}"; do
+    x=$(border_cell_x "$k")
+    xdotool mousemove --window "$main" "$x" $border_cell_y click 1
+    wait_pixel "$x" $border_cell_y not $colour_free || rytm_fail "border cell $k still looks covered"
+done
+# The pointer leaves the board, so that no hint covers it.
+xdotool mousemove --window "$main" 700 540
+sleep 0.5
+kill -0 "$RYTM_PROGRAM_PID" 2>/dev/null || rytm_fail "the program ended by itself"
 
-import -display ":$display" -window root "$build/screenshot.png"
-size=$(identify -format '%wx%h' "$build/screenshot.png")
-[ "$size" = "1024x768" ] || { echo "unexpected screenshot size $size"; exit 1; }
+import -window "$main" "$build/screenshot.png" || rytm_fail "import could not save the window"
 echo "saved $build/screenshot.png"
