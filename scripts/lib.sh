@@ -17,7 +17,7 @@ RYTM_PACKAGE_PACKAGES=(
 RYTM_TEST_PACKAGES=(
     "${RYTM_PACKAGE_PACKAGES[@]}" desktop-file-utils appstream
     googletest libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth x11-xserver-utils xdotool x11-apps imagemagick
+    xvfb xauth x11-xserver-utils x11-utils xdotool x11-apps imagemagick
     pulseaudio pulseaudio-utils
     clang libclang-rt-dev
 )

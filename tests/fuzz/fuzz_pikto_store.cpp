@@ -1,15 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Feeds the pictogram store reader arbitrary E.bt and D.bb files. Input layout:
-//   byte 0      the pictogram id to read
+// Feeds the pictogram store reader arbitrary E.bt and D.bb files and reads the whole
+// store, as the board does over a game. Input layout:
+//   byte 0      the pictogram id to read first
 //   bytes 1..2  n, the length of E.bt (little-endian)
 //   then        n bytes of E.bt, and the rest is D.bb
-// Every outcome must be a picture or a rytm::Error: no crash, no leak, no hang.
+// After that id, every other id of the index (up to Max_Ids) is read with the files
+// kept open, then D.bb is cut in half on disk and the first id is read once more: the
+// reader must notice the change. Every outcome must be a picture or a rytm::Error:
+// no crash, no leak, no hang.
 #include "assets/errors.h"
 #include "assets/uPNG.h"
 
 #include <QByteArray>
 #include <QString>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -22,6 +27,9 @@
 namespace {
 
 constexpr std::size_t Header_Size = 3;
+// Ids read per store: enough for the stores the corpus grows, few enough that a run
+// reaches its millions of inputs.
+constexpr int Max_Ids = 8;
 
 std::string &Folder()
 {
@@ -51,12 +59,28 @@ void Remove_Folder()
     ::rmdir(Folder().c_str());
 }
 
+void Read(const QString &folder, int id)
+{
+    try {
+        QString name;
+        const QImage image = rytm::Load_Pikto(folder, id, &name);
+        if (image.isNull() || image.width() > rytm::Max_Pikto_Side || image.height() > rytm::Max_Pikto_Side)
+            std::abort();
+    } catch (const rytm::Error &) {
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    char folder[] = "/tmp/rytm-fuzz.XXXXXX";
-    if (!::mkdtemp(folder))
+    // In memory where the system offers it: every input writes the store afresh.
+    char shm_folder[] = "/dev/shm/rytm-fuzz.XXXXXX";
+    char tmp_folder[] = "/tmp/rytm-fuzz.XXXXXX";
+    const char *folder = ::mkdtemp(shm_folder);
+    if (!folder)
+        folder = ::mkdtemp(tmp_folder);
+    if (!folder)
         std::abort();
     Folder() = std::string(folder) + "/";
     std::atexit(Remove_Folder);
@@ -73,16 +97,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     size -= Header_Size;
     if (index_size > size)
         index_size = size;
+    const std::size_t data_size = size - index_size;
     Write_File(Folder() + rytm::Index_File_Name, data, index_size);
-    Write_File(Folder() + rytm::Data_File_Name, data + index_size, size - index_size);
+    Write_File(Folder() + rytm::Data_File_Name, data + index_size, data_size);
     // Rewritten files of the same size within one clock tick look unchanged; start afresh.
     rytm::Close_Pikto_Store();
-    try {
-        QString name;
-        const QImage image = rytm::Load_Pikto(QString::fromStdString(Folder()), id, &name);
-        if (image.isNull() || image.width() > rytm::Max_Pikto_Side || image.height() > rytm::Max_Pikto_Side)
-            std::abort();
-    } catch (const rytm::Error &) {
+    const QString folder = QString::fromStdString(Folder());
+    const int records = static_cast<int>(index_size / rytm::Index_Record_Size);
+    Read(folder, id);
+    for (int other = 0; other < std::min(records, Max_Ids); ++other)
+        if (other != id)
+            Read(folder, other);
+    // A stick pulled while copying: the data file loses its second half under the reader.
+    if (data_size > 0) {
+        Write_File(Folder() + rytm::Data_File_Name, data + index_size, data_size / 2);
+        Read(folder, id);
     }
     return 0;
 }

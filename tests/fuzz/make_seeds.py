@@ -2,7 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the seed corpus of fuzz_pikto_store into corpus/: small stores in the fuzz
 # input layout (id byte, E.bt length as 16-bit little-endian, E.bt, D.bb).
-# Every picture here is drawn by this script. Run by hand; the output is committed.
+# The pictures are drawn by this script, but for the slices of the shipped store
+# (data/Base, see its own licence record) and the copy of the window tests' store.
+# Run by hand; the output is committed.
 import os
 import struct
 import zlib
@@ -73,3 +75,38 @@ seed('beyond-index', 3, index, data)
 big, big_data = store([png(65535, 65535, 8, 6, [b''])])
 seed('huge-header', 0, big, big_data)
 seed('empty-record', 0, index_record(0, 0, 'Pusty'.encode('cp1250')), b'')
+
+
+def solid(width, height, rgb):
+    return png(width, height, 8, 2, [bytes(rgb) * width for _ in range(height)])
+
+
+# The layout of the window tests' store: two solid pictures, one record whose data is
+# not a picture, and an id past the end.
+fixture, fixture_data = store([solid(80, 80, (0, 150, 0)), solid(80, 80, (30, 60, 200))])
+broken = b'not a picture'
+fixture += index_record(len(fixture_data) // 257, 1, b'broken')
+fixture_data += chunk_record(broken)
+for number, name in ((0, 'fixture-solid'), (2, 'fixture-broken'), (7, 'fixture-beyond-index')):
+    seed(name, number, fixture, fixture_data)
+
+# Slices of the shipped store: a few neighbouring pictograms each, their chunks
+# renumbered from 0, so that the seeds stay small but the pictures are the real ones.
+BASE = os.path.join(HERE, '..', '..', 'data', 'Base')
+with open(os.path.join(BASE, 'E.bt'), 'rb') as f:
+    shipped_index = f.read()
+with open(os.path.join(BASE, 'D.bb'), 'rb') as f:
+    shipped_data = f.read()
+records = [shipped_index[at:at + 56] for at in range(0, len(shipped_index) - 55, 56)]
+used = [k for k, r in enumerate(records) if struct.unpack('<i', r[4:8])[0] > 0]
+SLICE = 3
+for number, start in enumerate(used[::max(1, len(used) // 8)][:8]):
+    first = struct.unpack('<i', records[start][0:4])[0]
+    index, last = b'', first
+    for r in records[start:start + SLICE]:
+        at, count = struct.unpack('<ii', r[0:8])
+        if count > 0:
+            last = max(last, at + count)
+            r = struct.pack('<i', at - first) + r[4:]
+        index += r
+    seed('shipped-{}'.format(number), number % SLICE, index, shipped_data[first * 257:last * 257])

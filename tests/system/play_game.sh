@@ -18,12 +18,25 @@ cross_from=737; cross_to=782         # i_Answer_F
 colour_free=D7E1E1                   # a covered cell that can be uncovered
 colour_answer_panel=EFEBD6           # the answer panel behind the signs
 
-click() { xdotool mousemove --window "$main" $1 click 1; sleep 0.3; }
+result_bar="400 350"                 # the dark count bar of the game panel
+colour_result_bar=611F1F
+
+click() { xdotool mousemove --window "$main" $1 click 1; }
 
 # Whether a sign is drawn: some pixel of its row differs from the panel.
 sign_shown() {
     rytm_grab "$main" "$RYTM_TMP/signs.xwd"
     rytm_dump_row "$tick_row" "$1" 1 "$2" | grep -qv "$colour_answer_panel"
+}
+
+# Waits up to 3 s for the tick of a right answer.
+tick_appears() {
+    local i
+    for i in $(seq 1 30); do
+        sign_shown $tick_from $tick_to && return 0
+        sleep 0.1
+    done
+    return 1
 }
 
 rytm_start_xvfb 96
@@ -35,22 +48,23 @@ for i in $(seq 1 100); do
     sleep 0.1
 done
 click "400 300"
+rytm_wait_pixel "$main" $result_bar is $colour_result_bar 10 || rytm_fail "the rules did not go away"
 
 click "$start_button"
-[ "$(rytm_pixel "$main" $(border_cell 0))" = "$colour_free" ] \
+rytm_wait_pixel "$main" $(border_cell 0) is $colour_free 10 \
     || rytm_fail "the border window is not covered after Start"
+# Each click shows a picture (or the place was asked about and shows its mark already).
 for k in 0 1 2 3; do
     click "$(border_cell $k)"
+    rytm_wait_pixel "$main" $(border_cell $k) not $colour_free 10 || rytm_fail "place $((k + 1)) was not uncovered"
 done
-[ "$(rytm_pixel "$main" $(border_cell 0))" != "$colour_free" ] \
-    || rytm_fail "place 1 was not uncovered"
 
 # The first question asks about a place of 2..5: one of the two pictures answers it
 # (a strip cell of a place that is asked about stays empty and takes no answer).
 answered=
 for k in 0 1 2 3; do
     click "$(strip_cell $k)"
-    if sign_shown $tick_from $tick_to; then
+    if tick_appears; then
         answered=$k
         break
     fi

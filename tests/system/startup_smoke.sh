@@ -56,11 +56,7 @@ covered=$(menu_row_colours "$main")
     || rytm_fail "the game panel shows through the rules"
 
 xdotool mousemove --window "$main" 400 300 click 1
-for i in $(seq 1 50); do
-    [ "$(rytm_pixel "$main" $result_bar)" = "$colour_result_bar" ] && break
-    sleep 0.1
-done
-[ "$(rytm_pixel "$main" $result_bar)" = "$colour_result_bar" ] \
+rytm_wait_pixel "$main" $result_bar is $colour_result_bar 10 \
     || rytm_fail "a click on the rules did not show the game panel"
 
 # The menu bar is drawn where the rules were: logo and buttons, several colours.

@@ -9,11 +9,14 @@
 #   id=$(rytm_wait_window '^Rytmownik$' 794x570 10) || exit 1   # or size 'any'
 #   rytm_pixel "$id" 10 20           # prints RRGGBB
 #   rytm_grab "$id" file; rytm_dump_row 30 0 10 790   # a row of colours
+#   rytm_wait_pixel "$id" 10 20 is 611F1F 10 || rytm_fail "..."   # or 'not'
 # Everything started here is killed by pid when the script exits.
 
 set -uo pipefail
 
 RYTM_TMP=$(mktemp -d)
+# A sanitized build checks for leaks at exit; the system's own libraries are not ours.
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lsan.supp}
 RYTM_XVFB_PID=
 RYTM_PROGRAM_PID=
 RYTM_EXIT_CODE=
@@ -181,4 +184,18 @@ rytm_pixel() {
     local id=$1 x=$2 y=$3
     rytm_grab "$id" "$RYTM_TMP/pixel.xwd"
     rytm_dump_row "$y" "$x" 1 "$x"
+}
+
+# Waits until the pixel at (x, y) of a window is (how=is) or is no longer (how=not)
+# the colour RRGGBB; status 1 after the timeout in seconds. A loaded machine may
+# take a while to repaint after a click, so screen checks poll rather than sleep.
+rytm_wait_pixel() {
+    local id=$1 x=$2 y=$3 how=$4 colour=$5 timeout=${6:-10} i now
+    for i in $(seq 1 $((timeout * 10))); do
+        now=$(rytm_pixel "$id" "$x" "$y")
+        if [ "$how" = is ] && [ "$now" = "$colour" ]; then return 0; fi
+        if [ "$how" = not ] && [ "$now" != "$colour" ]; then return 0; fi
+        sleep 0.1
+    done
+    return 1
 }
