@@ -128,6 +128,31 @@ TEST_F(Window_Test, CurrentQuestionMarkFollowsTheQuestion)
     EXPECT_TRUE(Has_Colour(f.i_09->Picture(), Red_Mark));
 }
 
+// A pictogram with transparent parts lies on paper: nothing of what the cell showed
+// before, such as the question mark of a place just answered, shows through.
+TEST_F(Window_Test, TransparentPictogramsCoverTheCell)
+{
+    T_Form &f = *Form;
+    f.Game.Offset = 0;
+    f.Game.Answer[0] = 5;
+    f.Game.No_Answer = 0;
+    f.T_Border_Pict[5] = Sparse_Id;
+    f.Draw_Cells(QStringLiteral("SZLACZEK"), 0, Window_Cells);
+    ASSERT_TRUE(Has_Colour(f.i_05->Picture(), Red_Mark));
+
+    f.T_Border_Visb[5] = true; // answered right: the place is revealed
+    f.Game.Answer[0] = No_Question;
+    f.Draw_Cells(QStringLiteral("SZLACZEK"), 0, Window_Cells);
+    f.Draw_Cells(QStringLiteral("MIEJSCA ODKRYTE"), 0, Strip_Cells);
+    for (T_Image *cell : {f.i_05, f.i_NH_05}) {
+        const QImage &image = cell->Picture();
+        const int middle = image.width() / 2;
+        EXPECT_TRUE(Near(image.pixel(middle, middle), Dot_Colour)) << Describe(image.pixel(middle, middle));
+        EXPECT_TRUE(Near(image.pixel(5, middle), Paper)) << Describe(image.pixel(5, middle));
+        EXPECT_FALSE(Has_Colour(image, Red_Mark));
+    }
+}
+
 // The border window shows the places from Game.Offset on; before a game it starts at
 // place -1, which has no pictogram and shows pictogram 0 when uncovered.
 TEST_F(Window_Test, BorderWindowFollowsTheOffset)

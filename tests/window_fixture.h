@@ -21,16 +21,33 @@ inline const QColor Pikto_1_Colour(30, 60, 200);
 constexpr int Pikto_Side = 80;
 constexpr int Missing_Id = 7;  // beyond the last index record
 constexpr int Broken_Id = 2;   // its data is not a PNG file
+constexpr int Sparse_Id = 3;   // transparent but for a dot in the middle
+inline const QColor Dot_Colour(200, 40, 40);
 
-inline QByteArray Solid_Png(const QColor &colour, int side = Pikto_Side)
+inline QByteArray Png_Of(const QImage &image)
 {
-    QImage image(side, side, QImage::Format_RGB32);
-    image.fill(colour);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     return bytes;
+}
+
+inline QByteArray Dot_Png(int side = Pikto_Side)
+{
+    QImage image(side, side, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    for (int y = side / 3; y < 2 * side / 3; ++y)
+        for (int x = side / 3; x < 2 * side / 3; ++x)
+            image.setPixelColor(x, y, Dot_Colour);
+    return Png_Of(image);
+}
+
+inline QByteArray Solid_Png(const QColor &colour, int side = Pikto_Side)
+{
+    QImage image(side, side, QImage::Format_RGB32);
+    image.fill(colour);
+    return Png_Of(image);
 }
 
 // Colours compare with a small tolerance, for the anti-aliased and scaled pixels.
@@ -53,7 +70,8 @@ protected:
         ASSERT_TRUE(Dir.isValid());
         const std::vector<Store_Entry> entries{{0, Solid_Png(Pikto_0_Colour), QStringLiteral("zero")},
                                                {1, Solid_Png(Pikto_1_Colour), QStringLiteral("one")},
-                                               {Broken_Id, QByteArray("not a picture"), QStringLiteral("broken")}};
+                                               {Broken_Id, QByteArray("not a picture"), QStringLiteral("broken")},
+                                               {Sparse_Id, Dot_Png(), QStringLiteral("dot")}};
         Write_Store(Store_Folder(), Build_Store(entries));
         Form = std::make_unique<T_Form>();
         Form->Base_B = Store_Folder();

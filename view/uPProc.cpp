@@ -11,6 +11,7 @@ namespace rytm {
 namespace {
 
 constexpr int Ring_Colour = 0xE1E1D7; // 0xBBGGRR
+constexpr QRgb Picture_Paper = 0xFFFAFAFA; // 0xAARRGGBB, the paper of question cells
 constexpr int Ring_First = -1, Ring_Last = 3;
 constexpr int Corner_First = 0, Corner_Last = 5;
 constexpr int Quarter_Turn = 90;
@@ -106,6 +107,9 @@ void Draw_Round_Border(QPainter &canvas, int a, const QColor &colour)
 void Draw_Pictogram(QPainter &surface, const QImage &picture, int a, const QColor &border,
                     const QPen &frame)
 {
+    // Pictograms may have transparent parts: they lie on paper, not on whatever the
+    // cell showed before (a question mark, the fill of a covered place).
+    surface.fillRect(QRect(0, 0, a, a), QColor::fromRgba(Picture_Paper));
     // Scaling once with area averaging looks better than sampling while drawing.
     surface.drawImage(QPoint(0, 0), picture.scaled(a, a, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     Draw_Round_Border(surface, a, border);

@@ -19,8 +19,8 @@ void Draw_Round_Frame(QPainter &surface, const QPen &pen, int a);
 // in `colour` that paints the corners outside the rounded outline. No fill.
 void Draw_Round_Border(QPainter &canvas, int a, const QColor &colour);
 
-// A pictogram cell of size a: the picture scaled smoothly into the a x a square, then
-// the rounded border in `border` and the rounded frame with `frame`.
+// A pictogram cell of size a: the picture scaled smoothly into the a x a square on
+// white paper, then the rounded border in `border` and the rounded frame with `frame`.
 void Draw_Pictogram(QPainter &surface, const QImage &picture, int a, const QColor &border,
                     const QPen &frame);
 
