@@ -55,23 +55,37 @@ TEST(Soak, ManyGamesKeepRecordsAndMemory)
     std::array<int, Level_Count> best;
     best.fill(No_Result);
     long settled = -1;
+    int given_up = 0;
     for (int game = 0; game < games; ++game) {
+        if (game == Warm_Up_Games)
+            settled = Resident_Kb();
         const int s_level = game % Level_Count;
         const bool spoil = (game / Level_Count) % 2 == 1;
-        ASSERT_TRUE(player.Play_Game(s_level, spoil)) << "game " << game << " level " << s_level;
+        const bool won = player.Play_Game(s_level, spoil);
         QApplication::processEvents();
         ASSERT_EQ(Broken_Record_Rule(form), "") << "game " << game;
+        if (!won) {
+            // The neighbour rule can block every strip place that shows the asked
+            // picture: the game cannot be won, and the child gives it up with Start.
+            ASSERT_TRUE(form.Game.State == Game_State::Warm_Up || form.Game.State == Game_State::Answering ||
+                        form.Game.State == Game_State::Uncovering)
+                << "game " << game << " level " << s_level << " stopped in state " << form.Game.State;
+            ++given_up;
+            player.Press_Start();
+            ASSERT_EQ(form.Game.State, Game_State::None);
+            ASSERT_EQ(form.G_Level.Result_Level, best) << "game " << game;
+            continue;
+        }
         if (form.No_Error) // a spoilt game whose strip offered no wrong picture stays spotless
             best[static_cast<std::size_t>(s_level)] =
                 std::min(best[static_cast<std::size_t>(s_level)], form.Game.Count_NoHide);
         ASSERT_EQ(form.G_Level.Result_Level, best) << "game " << game;
         ASSERT_EQ(form.Error_Box(), nullptr) << "game " << game << ": " << form.Error_Box()->text().toStdString();
-        if (game + 1 == Warm_Up_Games)
-            settled = Resident_Kb();
     }
+    EXPECT_LT(given_up, games / 10 + 1) << "most games should be winnable";
     const long end = Resident_Kb();
-    std::printf("soak: %d games, resident memory %ld kB after %d games, %ld kB at the end\n", games, settled,
-                Warm_Up_Games, end);
+    std::printf("soak: %d games (%d given up), resident memory %ld kB after %d games, %ld kB at the end\n", games,
+                given_up, settled, Warm_Up_Games, end);
     if (games >= Memory_Check_From) {
         ASSERT_GT(settled, 0);
         EXPECT_LE(end, static_cast<long>(static_cast<double>(settled) * (1.0 + Memory_Growth_Allowed)));
