@@ -66,7 +66,7 @@ using Label_Member = T_Label *T_Form::*;
 using Image_Member = T_Image *T_Form::*;
 using Button_Member = T_Picture_Button *T_Form::*;
 
-struct R_Panel_Spec {
+struct R_Panel_Row {
     Panel_Member Member;
     const char *Name;
     Panel_Member Parent; // nullptr: the window itself
@@ -76,7 +76,7 @@ struct R_Panel_Spec {
     bool Visible;
 };
 
-struct R_Label_Spec {
+struct R_Label_Row {
     Label_Member Member;
     const char *Name;
     Panel_Member Parent;
@@ -92,7 +92,7 @@ struct R_Label_Spec {
     const char *Hint;
 };
 
-struct R_Image_Spec {
+struct R_Image_Row {
     Image_Member Member;
     const char *Name;
     Panel_Member Parent;
@@ -102,7 +102,7 @@ struct R_Image_Spec {
     const char *Hint;
 };
 
-struct R_Button_Spec {
+struct R_Button_Row {
     Button_Member Member;
     const char *Name;
     Panel_Member Parent;
@@ -114,7 +114,7 @@ struct R_Button_Spec {
 };
 
 // Panels, parents before children, in creation order.
-constexpr R_Panel_Spec Panel_Specs[] = {
+constexpr R_Panel_Row Panel_Rows[] = {
     // the window: the help overlay below the game
     {&T_Form::_Help, "_Help", nullptr, {0, 0, 794, 570}, Colour_Menu, Bevel::None, false},
     {&T_Form::p_Game, "p_Game", nullptr, {0, 0, 794, 570}, Colour_Menu, Bevel::Raised, true},
@@ -139,7 +139,7 @@ constexpr R_Panel_Spec Panel_Specs[] = {
 };
 
 // Labels that appear once.
-constexpr R_Label_Spec Label_Specs[] = {
+constexpr R_Label_Row Single_Labels[] = {
     // strip heading
     {&T_Form::l_NoHide, "l_NoHide", &T_Form::p_lNoHide, {0, 5, 790, 20}, "MIEJSCA ODKRYTE",
      {Face::Verdana, 13}, Colour_White, No_Colour, true, Align::Centre, true, 0, nullptr},
@@ -183,7 +183,7 @@ constexpr R_Label_Spec Label_Specs[] = {
 };
 
 // Images that appear once.
-constexpr R_Image_Spec Image_Specs[] = {
+constexpr R_Image_Row Single_Images[] = {
     // help overlay
     {&T_Form::i_Help, "i_Help", &T_Form::_Help, {0, 0, 794, 570}, "help.png", Pointer::Arrow, nullptr},
     // menu bar
@@ -201,7 +201,7 @@ constexpr R_Image_Spec Image_Specs[] = {
 };
 
 // Picture buttons that appear once; the level buttons follow from their own constants.
-constexpr R_Button_Spec Button_Specs[] = {
+constexpr R_Button_Row Single_Buttons[] = {
     // menu bar
     {&T_Form::tb_Start, "tb_Start", &T_Form::p_Menu, {220, 0, 58, 59}, "glyph_start.png",
      Button_Mode::Latching, "Rozpocznij grę", 0},
@@ -319,7 +319,7 @@ Qt::Alignment Qt_Align(Align a)
     return Qt::AlignLeft | Qt::AlignTop;
 }
 
-void Set_Label(T_Label *label, const R_Label_Spec &s)
+void Set_Label(T_Label *label, const R_Label_Row &s)
 {
     label->setObjectName(QString::fromLatin1(s.Name));
     label->setGeometry(Rect(s.Box));
@@ -337,7 +337,7 @@ void Set_Label(T_Label *label, const R_Label_Spec &s)
         label->setToolTip(Text(s.Hint));
 }
 
-void Set_Image(T_Image *image, const R_Image_Spec &s)
+void Set_Image(T_Image *image, const R_Image_Row &s)
 {
     image->setObjectName(QString::fromLatin1(s.Name));
     image->setGeometry(Rect(s.Box));
@@ -351,7 +351,7 @@ void Set_Image(T_Image *image, const R_Image_Spec &s)
         image->setToolTip(Text(s.Hint));
 }
 
-void Set_Button(T_Picture_Button *button, const R_Button_Spec &s)
+void Set_Button(T_Picture_Button *button, const R_Button_Row &s)
 {
     button->setObjectName(QString::fromLatin1(s.Name));
     button->setGeometry(Rect(s.Box));
@@ -487,7 +487,7 @@ void T_Form::Build_Layout()
     pc_Work->setCurrentWidget(ts_1);
 
     // Panels, then what they hold.
-    for (const R_Panel_Spec &s : Panel_Specs) {
+    for (const R_Panel_Row &s : Panel_Rows) {
         QWidget *parent = s.Parent ? static_cast<QWidget *>(this->*s.Parent) : this;
         auto *panel = new T_Panel(parent);
         panel->setObjectName(QString::fromLatin1(s.Name));
@@ -531,14 +531,14 @@ void T_Form::Build_Layout()
         panel->setObjectName(QStringLiteral("p_R_") + level);
         panel->setGeometry(Result_Left + j * Result_Width, Result_Top, Result_Width, Result_Height);
         panel->Set_Colour(From_BGR(Colour_Pale));
-        const R_Label_Spec number{nullptr, "", nullptr, {0, 0, Result_Width, Result_Number_Height},
+        const R_Label_Row number{nullptr, "", nullptr, {0, 0, Result_Width, Result_Number_Height},
                                   "", {Face::Verdana, 13}, Colour_White, Colour_Dark, false,
                                   Align::Centre, false, 0, nullptr};
         auto *heading = new T_Label(panel);
         Set_Label(heading, number);
         heading->setObjectName(QStringLiteral("l_NR_") + level);
         heading->setText(QString::number(j + 1));
-        R_Label_Spec value = number;
+        R_Label_Row value = number;
         value.Box = {0, Result_Number_Height, Result_Width, Result_Value_Height};
         value.Caption = "?";
         value.Font.Height = Result_Value_Font;
@@ -551,20 +551,20 @@ void T_Form::Build_Layout()
     }
 
     // Backgrounds first, so that what lies over them is created later.
-    for (const R_Image_Spec &s : Image_Specs) {
+    for (const R_Image_Row &s : Single_Images) {
         auto *image = new T_Image(this->*s.Parent);
         Set_Image(image, s);
         this->*s.Member = image;
     }
     i_Graph->lower();
     i_AllRights->lower();
-    for (const R_Label_Spec &s : Label_Specs) {
+    for (const R_Label_Row &s : Single_Labels) {
         auto *label = new T_Label(this->*s.Parent);
         Set_Label(label, s);
         this->*s.Member = label;
     }
     l_Sequence->lower();
-    for (const R_Button_Spec &s : Button_Specs) {
+    for (const R_Button_Row &s : Single_Buttons) {
         auto *button = new T_Picture_Button(this->*s.Parent);
         Set_Button(button, s);
         this->*s.Member = button;
@@ -573,7 +573,7 @@ void T_Form::Build_Layout()
         const std::string name = "tb_Level_" + std::to_string(k);
         const std::string strip = "glyph_level_" + std::to_string(k) + ".png";
         const std::string hint(Tab_Level_Hints[k]);
-        const R_Button_Spec s{nullptr, name.c_str(), nullptr,
+        const R_Button_Row s{nullptr, name.c_str(), nullptr,
                               {Level_Left + k * Level_Width, 0, Level_Width, Menu_Height},
                               strip.c_str(), Button_Mode::Radio, hint.c_str(), Level_Tag_Base + k};
         auto *button = new T_Picture_Button(p_Menu);
@@ -639,7 +639,7 @@ void T_Form::Build_Layout()
     // The question labels; the first is the current one.
     for (int k = 0; k < Question_Slots; ++k) {
         const std::string name = "l_IQuest_" + std::to_string(k);
-        const R_Label_Spec s{nullptr, name.c_str(), nullptr,
+        const R_Label_Row s{nullptr, name.c_str(), nullptr,
                              {Question_Lefts[k], Question_Top, Question_Width, Question_Height},
                              "0,", {Face::Verdana, 13, k == 0}, Colour_Text_Maroon,
                              k == 0 ? Colour_Current_Question : Question_Colour_Other, false, Align::Centre,
