@@ -9,9 +9,6 @@
 
 namespace rytm {
 
-namespace {
-constexpr int Question_Tag_Base = 100; // tags of l_IQuest_0 .. l_IQuest_4
-} // namespace
 
 int T_Form::Next_Question()
 {

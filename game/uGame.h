@@ -67,6 +67,8 @@ constexpr int Sound_End_Spotless = -1;
 // Look of the question labels (0xBBGGRR): the current one bold on this colour,
 // the others regular on the window's colour.
 constexpr int Question_Colour_Current = 0x77BBCC;
+// Tags of the question labels l_IQuest_0 .. l_IQuest_4.
+constexpr int Question_Tag_Base = 100;
 constexpr int Question_Colour_Other = 0x9AE9FC;
 
 // The same names as QString, for callers: Region_Name(Region_Border) is "SZLACZEK".

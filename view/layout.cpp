@@ -229,7 +229,7 @@ constexpr int First_Border_Cell_Left = 18, First_Border_Cell_Top = 8, Border_Cel
 constexpr int Place_Number_Left = 12, Place_Number_Width = 48, Place_Number_Height = 20;
 constexpr int Place_Number_Font = 12;
 constexpr std::array<int, Question_Slots> Question_Lefts = {576, 620, 660, 700, 740};
-constexpr int Question_Top = 2, Question_Width = 40, Question_Height = 16, Question_Tag_Base = 100;
+constexpr int Question_Top = 2, Question_Width = 40, Question_Height = 16;
 constexpr int Result_Left = 1, Result_Top = 17, Result_Width = 113, Result_Height = 42;
 constexpr int Result_Number_Height = 16, Result_Value_Height = 24, Result_Value_Font = 15;
 constexpr R_Box Best_Results_Box = {1, 1, 788, 60};

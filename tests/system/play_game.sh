@@ -42,11 +42,8 @@ tick_appears() {
 rytm_start_xvfb 96
 rytm_start_program "$program"
 main=$(rytm_wait_window '^Rytmownik$' 794x570 20) || exit 1
-# The splash fades for about 2.5 s; then a click puts the rules away.
-for i in $(seq 1 100); do
-    rytm_find_window '' 800x600 >/dev/null || break
-    sleep 0.1
-done
+# The splash fades for about 2.5 s first.
+rytm_wait_splash_gone
 click "400 300"
 rytm_wait_pixel "$main" $result_bar is $colour_result_bar 10 || rytm_fail "the rules did not go away"
 

@@ -33,11 +33,8 @@ wait_pixel() {
 rytm_start_xvfb 96
 rytm_start_program "$program"
 main=$(rytm_wait_window '^Rytmownik$' 794x570 20) || exit 1
-# Let the splash fade away; it is gone after about 2.5 s.
-for i in $(seq 1 100); do
-    rytm_find_window '' 800x600 >/dev/null || break
-    sleep 0.1
-done
+# The splash fades for about 2.5 s first.
+rytm_wait_splash_gone
 
 xdotool mousemove --window "$main" 400 300 click 1
 wait_pixel $result_bar is $colour_result_bar || rytm_fail "the rules did not go away"

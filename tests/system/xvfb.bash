@@ -199,3 +199,13 @@ rytm_wait_pixel() {
     done
     return 1
 }
+
+# Waits (up to 10 s) until the splash, the 800 x 600 window, has faded away.
+rytm_wait_splash_gone() {
+    local i
+    for i in $(seq 1 100); do
+        rytm_find_window '' 800x600 >/dev/null || return 0
+        sleep 0.1
+    done
+    return 1
+}
