@@ -28,6 +28,12 @@ Display_Metrics Read_Display_Metrics();
 // The display the start-up checks: the real one unless a test has put its own.
 Display_Metrics Current_Display();
 
+// Whether the game runs on this display: its resolution and at least its smallest size.
+constexpr bool Display_Accepted(const Display_Metrics &d)
+{
+    return d.Dpi == Required_Dpi && d.Width >= Min_Screen_Width && d.Height >= Min_Screen_Height;
+}
+
 // Puts a display in place of the real one while it lives (tests).
 class Display_Override {
 public:

@@ -43,8 +43,7 @@ T_Ue::T_Ue(T_Form *main_form) : QWidget(nullptr), Main_Form(main_form)
     i_UE->setGeometry(Bevel_Width, Bevel_Width, Splash_Width - 2 * Bevel_Width,
                       Panel_Height - 2 * Bevel_Width);
     // A missing picture leaves the panel plain; the splash still fades.
-    Ensure_Artwork();
-    i_UE->Set_Picture(QImage(QStringLiteral(":/art/splash.png")));
+    i_UE->Set_Picture(Read_Artwork(QStringLiteral("splash.png")));
 
     t_UE = new QTimer(this);
     t_UE->setObjectName(QStringLiteral("t_UE"));

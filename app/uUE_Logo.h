@@ -23,8 +23,10 @@ constexpr int Splash_Tick_Ms = 20;
 class T_Ue : public QWidget {
     Q_OBJECT
 public:
-    // `main_form` is the window whose game panel shows once the splash is gone.
-    explicit T_Ue(T_Form *main_form);
+    // `main_form` is the window whose game panel shows once the splash is gone; it may
+    // be given later, as the splash goes on screen before the main window is built.
+    explicit T_Ue(T_Form *main_form = nullptr);
+    void Set_Main_Form(T_Form *main_form) { Main_Form = main_form; }
 
     T_Panel *p_Ue;
     T_Image *i_UE;

@@ -44,7 +44,8 @@ constexpr QRgb Magenta = 0xFFFF00FF;
 
 } // namespace
 
-// Every picture loads from ":/art/" at its exact size; a glyph strip has magenta in its
+// Every picture loads from ":/art/" at its exact size, the way the program reads it, on
+// this thread and on another; a glyph strip has magenta in its
 // bottom-left pixel (the transparent colour) and shows four drawn images that differ from
 // each other, so that every state of its button can be seen.
 TEST(ShippedArtwork, EveryPictureHasItsSizeAndStripsTheirKey)
@@ -53,8 +54,9 @@ TEST(ShippedArtwork, EveryPictureHasItsSizeAndStripsTheirKey)
     rytm::Ensure_Artwork(); // a second call must be harmless
     for (const Expected_Picture &e : Pictures) {
         SCOPED_TRACE(e.Alias);
-        const QImage image(QStringLiteral(":/art/") + QLatin1String(e.Alias));
+        const QImage image = rytm::Read_Artwork(QLatin1String(e.Alias));
         ASSERT_FALSE(image.isNull()) << "missing from the resources";
+        EXPECT_EQ(rytm::Read_Artwork_Later(QLatin1String(e.Alias)).get(), image);
         EXPECT_EQ(image.size(), QSize(e.Width, e.Height));
         EXPECT_EQ(image.hasAlphaChannel(), e.Alpha);
         if (e.Strip_Images == 0)

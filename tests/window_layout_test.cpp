@@ -10,6 +10,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+#include <future>
 #include <vector>
 
 using namespace rytm;
@@ -231,6 +233,9 @@ TEST_F(Window_Test, WindowAndInitialStates)
     EXPECT_EQ(f.sc_Navig->singleStep(), 4);
     EXPECT_EQ(f.sc_Navig->pageStep(), 16);
     EXPECT_EQ(f.i_Help->cursor().shape(), Qt::ArrowCursor);
+    // The large pictures, decoded on another thread, are there when asked for.
+    EXPECT_EQ(f.i_Help->Picture().size(), QSize(795, 568));
+    EXPECT_EQ(f.i_Graph->Picture().size(), QSize(794, 194));
     EXPECT_EQ(f.i_05->cursor().shape(), Qt::PointingHandCursor);
     EXPECT_EQ(f.i_NH_05->cursor().shape(), Qt::ArrowCursor);
 
@@ -286,6 +291,39 @@ TEST_F(Window_Test, PictureButtonBehaviour)
     for (T_Picture_Button *b : {f.tb_Know, f.tb_NoKnow, f.tb_Help}) {
         QTest::mouseClick(b, Qt::LeftButton);
         EXPECT_FALSE(b->Down()) << b->objectName().toStdString();
+    }
+}
+
+// An image control shows the last picture it was given, whether that came decoded or
+// was still being decoded on another thread.
+TEST(Image_Control, LastPictureGiven)
+{
+    QImage red(4, 4, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QImage blue(2, 2, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    const auto later = [](const QImage &picture) {
+        return std::async(std::launch::async, [picture] { return picture; }).share();
+    };
+    struct Case {
+        const char *What;
+        std::function<void(T_Image &)> Give;
+        QImage Shown;
+    };
+    const Case cases[] = {
+        {"decoded", [&](T_Image &i) { i.Set_Picture(red); }, red},
+        {"decoding", [&](T_Image &i) { i.Set_Picture(later(red)); }, red},
+        {"decoding, then decoded", [&](T_Image &i) { i.Set_Picture(later(red)); i.Set_Picture(blue); }, blue},
+        {"decoded, then decoding", [&](T_Image &i) { i.Set_Picture(blue); i.Set_Picture(later(red)); }, red},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.What);
+        T_Image image;
+        image.resize(4, 4);
+        c.Give(image);
+        EXPECT_EQ(image.Picture(), c.Shown);
+        // Drawing into it starts from the picture shown.
+        EXPECT_EQ(image.Bitmap().pixel(0, 0), c.Shown.pixel(0, 0));
     }
 }
 

@@ -227,12 +227,35 @@ T_Image::T_Image(QWidget *parent) : QWidget(parent)
 
 void T_Image::Set_Picture(const QImage &picture)
 {
+    Pending = {};
     Shown = picture;
     update();
 }
 
+void T_Image::Set_Picture(std::shared_future<QImage> picture)
+{
+    Shown = QImage();
+    Pending = std::move(picture);
+    update();
+}
+
+void T_Image::Take_Pending() const
+{
+    if (!Pending.valid())
+        return;
+    Shown = Pending.get();
+    Pending = {};
+}
+
+const QImage &T_Image::Picture() const
+{
+    Take_Pending();
+    return Shown;
+}
+
 QImage &T_Image::Bitmap()
 {
+    Take_Pending();
     if (Shown.size() != size() || Shown.format() != QImage::Format_ARGB32_Premultiplied) {
         QImage made(size(), QImage::Format_ARGB32_Premultiplied);
         made.fill(Qt::white);
@@ -247,6 +270,7 @@ QImage &T_Image::Bitmap()
 
 void T_Image::paintEvent(QPaintEvent *)
 {
+    Take_Pending();
     if (Shown.isNull())
         return;
     QPainter painter(this);

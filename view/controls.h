@@ -13,6 +13,8 @@
 #include <QList>
 #include <QWidget>
 
+#include <future>
+
 class QButtonGroup;
 class QRadioButton;
 
@@ -119,7 +121,9 @@ public:
     int Tag = 0;
 
     void Set_Picture(const QImage &picture);
-    const QImage &Picture() const { return Shown; }
+    // A picture still being decoded elsewhere: it is taken when first drawn or asked for.
+    void Set_Picture(std::shared_future<QImage> picture);
+    const QImage &Picture() const;
     // The picture to draw into, made of the control's size (white) when missing.
     QImage &Bitmap();
 
@@ -138,7 +142,10 @@ protected:
     void leaveEvent(QEvent *event) override;
 
 private:
-    QImage Shown;
+    void Take_Pending() const;
+
+    mutable QImage Shown;
+    mutable std::shared_future<QImage> Pending;
     bool Pressed = false;
 };
 

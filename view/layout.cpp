@@ -32,6 +32,9 @@ constexpr int Colour_Window = 0x9AE9FC;
 constexpr int End_Game_Interval_Ms = 500;
 constexpr int Default_Font_Height = 11;
 constexpr std::array<int, 6> Icon_Sizes = {16, 32, 48, 64, 128, 256};
+// Pictures of this many pixels or more (the help page, the bottom decoration) decode on
+// another thread while the rest of the window is built.
+constexpr int Decode_Aside_Min_Pixels = 100000;
 
 // ---- Colours of the layout (0xBBGGRR)
 constexpr int No_Colour = -1;     // a panel or label without a colour of its own
@@ -293,7 +296,7 @@ constexpr std::array<T_Label * T_Form::*, Level_Buttons> Result_Value_Members = 
 
 QImage Art(const char *alias)
 {
-    return QImage(QStringLiteral(":/art/") + QString::fromLatin1(alias));
+    return Read_Artwork(QString::fromLatin1(alias));
 }
 
 QString Text(const char *utf8)
@@ -341,7 +344,9 @@ void Set_Image(T_Image *image, const R_Image_Row &s)
 {
     image->setObjectName(QString::fromLatin1(s.Name));
     image->setGeometry(Rect(s.Box));
-    if (s.Picture)
+    if (s.Picture && s.Box.W * s.Box.H >= Decode_Aside_Min_Pixels)
+        image->Set_Picture(Read_Artwork_Later(QString::fromLatin1(s.Picture)));
+    else if (s.Picture)
         image->Set_Picture(Art(s.Picture));
     if (s.Cursor == Pointer::Arrow)
         image->setCursor(Qt::ArrowCursor);
@@ -375,9 +380,6 @@ T_Form::T_Form(QWidget *parent, bool run_form_create)
     Wire_Events();
     if (run_form_create)
         FormCreate();
-    // Loads the sounds in the background now, so that the first one is ready.
-    if (!Base_S.isEmpty())
-        Player->Set_Folder(Base_S);
 }
 
 T_Form::~T_Form() = default;
@@ -397,7 +399,7 @@ void T_Form::Build_Layout()
     setPalette(pal);
     QIcon icon;
     for (int size : Icon_Sizes)
-        icon.addPixmap(QPixmap(QStringLiteral(":/art/icon_%1.png").arg(size)));
+        icon.addPixmap(QPixmap::fromImage(Read_Artwork(QStringLiteral("icon_%1.png").arg(size))));
     setWindowIcon(icon);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -706,7 +708,10 @@ bool T_Form::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowActivate)
         FormActivate();
-    return QWidget::event(event);
+    const bool result = QWidget::event(event);
+    if (event->type() == QEvent::Paint)
+        Load_Sounds_Soon();
+    return result;
 }
 
 } // namespace rytm

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The real program on a 96 dpi screen: the splash comes up on top and fades away,
-# the main window shows the rules, a click puts them away and the game with its
-# menu bar is there.
+# The real program on a 96 dpi screen: the splash is the first window, comes up on top
+# and fades away, the main window shows the rules, a click puts them away and the game
+# with its menu bar is there.
 # Usage: startup_smoke.sh <path-to-rytmownik> <build-dir>
 program=$1
 source "$(dirname "$0")/xvfb.bash"
-rytm_need Xvfb xrdb xdotool xwd xprop od
+rytm_need Xvfb xrdb xdotool xwd xprop xwininfo od
 
 # Points of the main window's client area (x y).
 result_bar="400 350" # the dark count bar of the game panel
@@ -35,6 +35,13 @@ xprop -id "$splash" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_SPLASH \
 xprop -id "$splash" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE \
     || rytm_fail "the splash does not stay on top"
 main=$(rytm_wait_window '^Rytmownik$' 794x570 20) || exit 1
+
+# The splash goes on screen before the main window is built: its window is made first,
+# and the main window comes up below it (xwininfo lists the top-most window first).
+[ "$splash" -lt "$main" ] || rytm_fail "the main window was made before the splash"
+top=$(xwininfo -root -children | grep -oE '^ +0x[0-9a-f]+' | while read -r id; do echo $((id)); done \
+    | grep -x -e "$splash" -e "$main" | head -n 1)
+[ "$top" = "$splash" ] || rytm_fail "the main window lies above the splash"
 
 # It fades: the alpha it tells the window system goes down while it is up.
 first=$(splash_opacity "$splash")
