@@ -16,7 +16,7 @@ set -uo pipefail
 
 RYTM_TMP=$(mktemp -d)
 # A sanitized build checks for leaks at exit; the system's own libraries are not ours.
-export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lsan.supp}
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")/../sanitizers" && pwd)/lsan.supp}
 RYTM_XVFB_PID=
 RYTM_PROGRAM_PID=
 RYTM_EXIT_CODE=
