@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <string>
+
 #include <gtest/gtest.h>
 
 using namespace rytm;
@@ -183,7 +185,8 @@ TEST(MenuBar, ModeAndLevel)
 
 // While a game runs (states 0..3) a mode or level button under the mouse is
 // disabled, so a click on it does nothing, and it is enabled again once the mouse
-// leaves; in states -1 and 4 it stays usable.
+// leaves; in states -1 and 4 it stays usable. A press without a move before it (a tap
+// on a touch screen) is refused the same way.
 TEST(MenuBar, ChoiceRefusedDuringAGame)
 {
     struct Case {
@@ -195,20 +198,24 @@ TEST(MenuBar, ChoiceRefusedDuringAGame)
         {Game_State::Answering, false}, {Game_State::End_Show, false}, {Game_State::Over, true},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.State);
-        Open_Form open;
-        T_Form &form = open.Form;
-        form.Game.State = c.State;
-        for (T_Picture_Button *button : {form.tb_Level_4, form.tb_Warm_Play}) {
-            SCOPED_TRACE(button->objectName().toStdString());
-            Mouse_Move(button);
-            EXPECT_EQ(button->isEnabled(), c.Usable);
-            QTest::mouseClick(button, Qt::LeftButton);
-            EXPECT_EQ(button->Down(), c.Usable);
-            Mouse_Leave(button);
-            EXPECT_TRUE(button->isEnabled());
+        for (const bool hover_first : {true, false}) {
+            SCOPED_TRACE(std::to_string(c.State) + (hover_first ? ", hovered first" : ", tapped"));
+            Open_Form open;
+            T_Form &form = open.Form;
+            form.Game.State = c.State;
+            for (T_Picture_Button *button : {form.tb_Level_4, form.tb_Warm_Play}) {
+                SCOPED_TRACE(button->objectName().toStdString());
+                if (hover_first) {
+                    Mouse_Move(button);
+                    EXPECT_EQ(button->isEnabled(), c.Usable);
+                }
+                QTest::mouseClick(button, Qt::LeftButton);
+                EXPECT_EQ(button->Down(), c.Usable);
+                Mouse_Leave(button);
+                EXPECT_TRUE(button->isEnabled());
+            }
+            EXPECT_EQ(form.G_Level.S_Level, c.Usable ? Mode_Scored + 4 : 0);
         }
-        EXPECT_EQ(form.G_Level.S_Level, c.Usable ? Mode_Scored + 4 : 0);
     }
 }
 

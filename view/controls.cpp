@@ -385,6 +385,19 @@ void T_Picture_Button::paintEvent(QPaintEvent *)
         Draw_Bevel(painter, rect(), isDown() ? Bevel::Lowered : Bevel::Raised);
 }
 
+void T_Picture_Button::mousePressEvent(QMouseEvent *event)
+{
+    // A press tells where the pointer is, as a move would: a tap on a touch screen comes
+    // without a move first, and the move handlers decide whether the button takes it.
+    const QPoint at = event->position().toPoint();
+    Q_EMIT Mouse_Moved(this, Shift_State(event->modifiers(), event->buttons()), at.x(), at.y());
+    if (!isEnabled()) {
+        event->accept(); // taken, and refused: not passed on to the panel below
+        return;
+    }
+    QAbstractButton::mousePressEvent(event);
+}
+
 void T_Picture_Button::mouseMoveEvent(QMouseEvent *event)
 {
     QAbstractButton::mouseMoveEvent(event);
