@@ -26,7 +26,8 @@ using rytm::testing::Broken_Record_Rule;
 namespace {
 
 constexpr int Default_Events = 10000;
-constexpr std::uint32_t Default_Seed = 20261217;
+// A seed whose 10 000 events reach all six game states (most seeds do; the test checks).
+constexpr std::uint32_t Default_Seed = 20261218;
 constexpr int Picture_Side = 24;
 constexpr int Scroll_Slack = 20; // scroll requests also go past both ends
 
