@@ -18,9 +18,6 @@ cross_from=737; cross_to=782         # i_Answer_F
 colour_free=D7E1E1                   # a covered cell that can be uncovered
 colour_answer_panel=EFEBD6           # the answer panel behind the signs
 
-result_bar="400 350"                 # the dark count bar of the game panel
-colour_result_bar=611F1F
-
 click() { xdotool mousemove --window "$main" $1 click 1; }
 
 # Whether a sign is drawn: some pixel of its row differs from the panel.
@@ -39,13 +36,8 @@ tick_appears() {
     return 1
 }
 
-rytm_start_xvfb 96
-rytm_start_program "$program"
-main=$(rytm_wait_window '^Rytmownik$' 794x570 20) || exit 1
-# The splash fades for about 2.5 s first.
-rytm_wait_splash_gone
-click "400 300"
-rytm_wait_pixel "$main" $result_bar is $colour_result_bar 10 || rytm_fail "the rules did not go away"
+rytm_open_game "$program"
+main=$RYTM_MAIN
 
 click "$start_button"
 rytm_wait_pixel "$main" $(border_cell 0) is $colour_free 10 \

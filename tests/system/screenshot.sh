@@ -11,39 +11,19 @@ rytm_need Xvfb xrdb xdotool xwd od import
 
 # Points of the main window's client area (x y).
 start_button="250 31"
-result_bar="400 350"   # the dark count bar of the game panel
-colour_result_bar=611F1F
 colour_free=D7E1E1 # a covered place that can be uncovered
 border_cell_x() { echo $((38 + 48 * $1)); }
 border_cell_y=185
 uncovered=(1 2 4 7 8 11)
 
-# Waits up to 10 s until the pixel at (x, y) is (or, with "not", is not) the colour.
-wait_pixel() {
-    local x=$1 y=$2 how=$3 colour=$4 i now
-    for i in $(seq 1 100); do
-        now=$(rytm_pixel "$main" "$x" "$y")
-        if [ "$how" = is ] && [ "$now" = "$colour" ]; then return 0; fi
-        if [ "$how" = not ] && [ "$now" != "$colour" ]; then return 0; fi
-        sleep 0.1
-    done
-    return 1
-}
-
-rytm_start_xvfb 96
-rytm_start_program "$program"
-main=$(rytm_wait_window '^Rytmownik$' 794x570 20) || exit 1
-# The splash fades for about 2.5 s first.
-rytm_wait_splash_gone
-
-xdotool mousemove --window "$main" 400 300 click 1
-wait_pixel $result_bar is $colour_result_bar || rytm_fail "the rules did not go away"
+rytm_open_game "$program"
+main=$RYTM_MAIN
 xdotool mousemove --window "$main" $start_button click 1
 sleep 0.5
 for k in "${uncovered[@]}"; do
     x=$(border_cell_x "$k")
     xdotool mousemove --window "$main" "$x" $border_cell_y click 1
-    wait_pixel "$x" $border_cell_y not $colour_free || rytm_fail "border cell $k still looks covered"
+    rytm_wait_pixel "$main" "$x" $border_cell_y not $colour_free 10 || rytm_fail "border cell $k still looks covered"
 done
 # The pointer leaves the board, so that no hint covers it.
 xdotool mousemove --window "$main" 700 540

@@ -209,3 +209,15 @@ rytm_wait_splash_gone() {
     done
     return 1
 }
+
+# Starts the program on a 96 dpi screen and brings the game into sight: the main window
+# up, the splash faded and the rules clicked away (the dark count bar of the game panel
+# then shows at 400, 350). Sets RYTM_MAIN to the main window.
+rytm_open_game() {
+    rytm_start_xvfb 96
+    rytm_start_program "$1"
+    RYTM_MAIN=$(rytm_wait_window '^Rytmownik$' 794x570 20) || exit 1
+    rytm_wait_splash_gone
+    xdotool mousemove --window "$RYTM_MAIN" 400 300 click 1
+    rytm_wait_pixel "$RYTM_MAIN" 400 350 is 611F1F 10 || rytm_fail "the rules did not go away"
+}
