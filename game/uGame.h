@@ -252,8 +252,6 @@ public:
     bool Sound_Folder_Exists() const;
     // The player behind Play_Sound (made with the window).
     Sound_Player *Sounds() const { return Player; }
-    // Starts loading the sound files once, right after the current event.
-    void Load_Sounds_Soon();
 
     // ---- Menu bar and control state (view/menu_bar.cpp)
     void Refresh_Controls();
@@ -292,7 +290,6 @@ private:
     void Show_Pending_Error();
 
     Sound_Player *Player = nullptr;
-    bool Sound_Loading_Started = false;
     std::unique_ptr<Pictogram_Cache> Pikto_Cache;
     QString Pending_Error;
     bool Error_Queued = false;

@@ -380,6 +380,10 @@ T_Form::T_Form(QWidget *parent, bool run_form_create)
     Wire_Events();
     if (run_form_create)
         FormCreate();
+    // Loads the sounds in the background now, so that the first one is ready. The
+    // splash is on screen already: this does not hold up the first frame.
+    if (!Base_S.isEmpty())
+        Player->Set_Folder(Base_S);
 }
 
 T_Form::~T_Form() = default;
@@ -708,10 +712,7 @@ bool T_Form::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowActivate)
         FormActivate();
-    const bool result = QWidget::event(event);
-    if (event->type() == QEvent::Paint)
-        Load_Sounds_Soon();
-    return result;
+    return QWidget::event(event);
 }
 
 } // namespace rytm
