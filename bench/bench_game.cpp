@@ -30,6 +30,16 @@ double p99(const std::vector<double> &times)
     return sorted.empty() ? 0.0 : sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];
 }
 
+// Each figure is Timed_Calls single calls of a handler, reported as their median and p99.
+void Single_Calls(benchmark::internal::Benchmark *b)
+{
+    b->Iterations(1)
+        ->Repetitions(Timed_Calls)
+        ->ComputeStatistics("p99", p99)
+        ->ReportAggregatesOnly(true)
+        ->Unit(benchmark::kMicrosecond);
+}
+
 // A scored game on the top level with every place uncovered but still clickable.
 struct Board {
     std::unique_ptr<T_Form> Form = std::make_unique<T_Form>();
@@ -75,12 +85,7 @@ void BM_Show_Picto(benchmark::State &state)
         form.Show_Picto(cell);
     }
 }
-BENCHMARK(BM_Show_Picto)
-    ->Iterations(1)
-    ->Repetitions(Timed_Calls)
-    ->ComputeStatistics("p99", p99)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Show_Picto)->Apply(Single_Calls);
 
 // The same 42 cells, drawn the same way, from pictures decoded beforehand.
 void BM_Draw_Decoded_42(benchmark::State &state)
@@ -108,11 +113,7 @@ void BM_Draw_Decoded_42(benchmark::State &state)
             draw(form.Strip_Cell[static_cast<std::size_t>(k)], strip[static_cast<std::size_t>(k)], Strip_Size);
     }
 }
-BENCHMARK(BM_Draw_Decoded_42)
-    ->Iterations(1)
-    ->Repetitions(Timed_Calls)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Draw_Decoded_42)->Apply(Single_Calls);
 
 // One tick of the end show of a won game with a period of 8.
 void BM_End_Show_Tick(benchmark::State &state)
@@ -127,11 +128,6 @@ void BM_End_Show_Tick(benchmark::State &state)
         form.t_End_GameTimer();
     }
 }
-BENCHMARK(BM_End_Show_Tick)
-    ->Iterations(1)
-    ->Repetitions(Timed_Calls)
-    ->ComputeStatistics("p99", p99)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_End_Show_Tick)->Apply(Single_Calls);
 
 } // namespace
