@@ -46,6 +46,10 @@ public:
     // The output the sounds go to (the system's default unless set).
     void Set_Audio_Device(const QAudioDevice &device);
 
+Q_SIGNALS:
+    // Each request that the switch lets through, whether or not its file can play.
+    void Requested(int id);
+
 private:
     QSoundEffect *Effect(int slot);
     void Finish_Loading();
