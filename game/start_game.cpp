@@ -140,6 +140,14 @@ void T_Form::Place_Questions()
             if (++draws > Max_Question_Draws)
                 T_Border_Visb[place] = false;
         }
+        // A question that could never be answered moves to another covered place of
+        // its band while one may serve. Only a game that would have been trapped
+        // draws more than before, and these draws never cover a place again.
+        for (int tries = 0; tries < Max_Question_Draws && Any_Question_Unanswerable(); ++tries) {
+            const int other = band.Base + Random.Below(band.Range);
+            if (!T_Border_Visb[other])
+                place = other;
+        }
     }
 
     for (int k = Question_Slots - 1; k >= 0; --k)
@@ -161,6 +169,7 @@ void T_Form::Place_Questions()
             T_Border_Used[place] = true;
     l_NoHide->setText(G_Level.Show_Question ? QStringLiteral("   MIEJSCA ODKRYTE I WYBÓR ODPOWIEDZI")
                                             : QStringLiteral("   WYBÓR ODPOWIEDZI"));
+    Tell_Unanswerable();
 }
 
 } // namespace rytm

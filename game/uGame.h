@@ -22,6 +22,7 @@
 #include <array>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 class QCheckBox;
 class QGroupBox;
@@ -157,6 +158,7 @@ public:
     T_Panel *p_Answer;
     T_Image *i_Answer_T, *i_Answer_F;
     T_Label *l_A_Answer;
+    T_Label *l_Unanswerable; // hidden unless a question can no longer be answered
     T_Panel *p_Result;
     T_Label *l_NStatist_0, *l_IStatist;
 
@@ -225,6 +227,14 @@ public:
     void Show_Answer(T_Image *cell);
     void tb_KnowClick(QObject *sender = nullptr);
     void tb_NoKnowClick(QObject *sender = nullptr);
+    // True when the question at `place` can never be answered: no strip place that
+    // shows its pictogram is uncovered, and every one of them is blocked (question
+    // places count as blocked). Nothing can uncover such a strip place any more.
+    bool Question_Unanswerable(int place) const;
+    // True when any placed, open question is unanswerable.
+    bool Any_Question_Unanswerable() const;
+    // Tells the child, once per game, that a question can no longer be answered.
+    void Tell_Unanswerable();
 
     // ---- End-of-game show (game/end_show.cpp)
     void t_End_GameTimer();
@@ -269,6 +279,9 @@ public:
     void i_ProjektMouseDown(Qt::MouseButton button, int shift, int x, int y);
     void i_ProjektMouseUp(Qt::MouseButton button, int shift, int x, int y);
     void i_LogoClick();
+    // Uncovered flags (indices -1..192) that the badge's press turned on and its
+    // release turns off again; empty while the badge is not held.
+    std::vector<int> Badge_Uncovered;
 
     // ---- Store errors (view/error_box.cpp)
     // Keeps the message of a failed pictogram read; the box shows once the running
@@ -290,6 +303,7 @@ private:
     void Show_Pending_Error();
 
     Sound_Player *Player = nullptr;
+    bool Unanswerable_Told = false; // the message of Tell_Unanswerable stands
     std::unique_ptr<Pictogram_Cache> Pikto_Cache;
     QString Pending_Error;
     bool Error_Queued = false;
