@@ -127,12 +127,14 @@ bool T_Form::Question_Unanswerable(int place) const
     return true;
 }
 
-bool T_Form::Any_Question_Unanswerable() const
+int T_Form::Unanswerable_Questions(int slots) const
 {
-    for (int place : Game.Answer)
-        if (place >= 0 && place < Place_Count && Question_Unanswerable(place))
-            return true;
-    return false;
+    int trapped = 0;
+    for (int i = 0; i < slots; ++i) {
+        const int place = Game.Answer[static_cast<std::size_t>(i)];
+        trapped += place >= 0 && place < Place_Count && Question_Unanswerable(place);
+    }
+    return trapped;
 }
 
 void T_Form::Tell_Unanswerable()
@@ -152,7 +154,8 @@ void T_Form::Tell_Unanswerable()
                                     .arg(places.first())
                               : QStringLiteral("Na pytania o miejsca %1 nie można już odpowiedzieć: "
                                                "tych obrazków nie da się już odkryć w pasku u góry.")
-                                    .arg(places.join(QStringLiteral(", ")));
+                                    .arg(places.mid(0, places.size() - 1).join(QStringLiteral(", "))
+                                         + QStringLiteral(" i ") + places.last());
     l_Unanswerable->setText(which + QStringLiteral(" Naciśnij Start, aby zacząć nową grę."));
     l_Unanswerable->show();
     if (Sound_Folder_Exists())

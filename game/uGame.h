@@ -231,8 +231,8 @@ public:
     // shows its pictogram is uncovered, and every one of them is blocked (question
     // places count as blocked). Nothing can uncover such a strip place any more.
     bool Question_Unanswerable(int place) const;
-    // True when any placed, open question is unanswerable.
-    bool Any_Question_Unanswerable() const;
+    // How many of the placed, open questions among the first `slots` are unanswerable.
+    int Unanswerable_Questions(int slots = Question_Slots) const;
     // Tells the child, once per game, that a question can no longer be answered.
     void Tell_Unanswerable();
 

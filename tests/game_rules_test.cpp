@@ -639,6 +639,7 @@ TEST_F(Rules, UnanswerableQuestions)
         std::vector<int> Stride;  // places uncovered, in this order
         std::vector<int> Trapped; // letters that no strip place can show after the stride
         Told Word;
+        int Named = 0;            // questions the word names; 0: any number
     };
     const std::vector<int> every_even = {0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24};
     const std::vector<Case> cases = {
@@ -646,7 +647,8 @@ TEST_F(Rules, UnanswerableQuestions)
         {"AB, stride leaving A places, I know", 7, "AB", false, {2, 6, 10, 14, 18, 22, 24}, {1}, Told::Never},
         {"ABCDE, stride, I know", 13, "ABCDE", false, {0, 2, 5, 7, 10, 12, 15, 17, 20, 22}, {1, 3}, Told::Never},
         // ... or has none left: the question is told as soon as it is placed
-        {"AB, every other place, I know", 7, "AB", false, every_even, {1}, Told::When_Placed},
+        // (only the first band has none left: the later questions go elsewhere)
+        {"AB, every other place, I know", 7, "AB", false, every_even, {1}, Told::When_Placed, 1},
         // questions placed first, trapped by the uncovering after "I don't know"
         {"AB, I know, I don't know, stride", 7, "AB", true, every_even, {1}, Told::After_Stride},
         {"warm-up, right neighbours blocked", 3, "AB", false, every_even, {1}, Told::After_Stride},
@@ -706,6 +708,9 @@ TEST_F(Rules, UnanswerableQuestions)
         ASSERT_FALSE(form->l_Unanswerable->isHidden());
         const std::vector<int> places = questions_trapped();
         ASSERT_FALSE(places.empty());
+        if (c.Named > 0) {
+            EXPECT_EQ(places.size(), static_cast<std::size_t>(c.Named));
+        }
         const QString text = form->l_Unanswerable->text();
         EXPECT_TRUE(text.startsWith(places.size() == 1 ? QStringLiteral("Na pytanie o miejsce ")
                                                        : QStringLiteral("Na pytania o miejsca ")))
