@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 
 using namespace rytm;
@@ -126,6 +127,49 @@ TEST_F(Window_Test, CurrentQuestionMarkFollowsTheQuestion)
     EXPECT_TRUE(Has_Colour(f.i_05->Picture(), Blue_Mark));
     EXPECT_FALSE(Has_Colour(f.i_05->Picture(), Red_Mark));
     EXPECT_TRUE(Has_Colour(f.i_09->Picture(), Red_Mark));
+}
+
+// The question marks are drawn in Verdana with their top-left corner at (12, 2): the
+// current question's in red at 22 points (29 pixels), the others' in RGB 119, 119, 255
+// at 20 points (27 pixels). The cell matches a mark drawn so on paper, stroke for stroke.
+TEST_F(Window_Test, QuestionMarkShapes)
+{
+    struct Case {
+        const char *What;
+        int Place;
+        int Pixels;
+        QColor Colour;
+    };
+    const Case cases[] = {{"current", 2, 29, Red_Mark}, {"other", 3, 27, Blue_Mark}};
+    T_Form &f = *Form;
+    f.Game.Offset = 0;
+    f.Game.Answer = {2, 3, No_Question, No_Question, No_Question};
+    f.Game.No_Answer = 0;
+    f.Draw_Cells(QStringLiteral("SZLACZEK"), 0, Window_Cells);
+    const QRect inside(4, 4, 30, 30); // clear of the frame and the rounded border
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.What);
+        const QImage &cell = f.Border_Cell[static_cast<std::size_t>(c.Place)]->Picture();
+        QImage mark(cell.size(), cell.format());
+        mark.fill(Paper);
+        {
+            QPainter p(&mark);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setFont(Design_Font(Face::Verdana, c.Pixels));
+            p.setPen(c.Colour);
+            p.drawText(QRect(QPoint(12, 2), cell.size()), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("?"));
+        }
+        int strokes = 0;
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                const QRgb want = mark.pixel(x, y);
+                if (QColor(want) == c.Colour)
+                    ++strokes;
+                ASSERT_TRUE(Near(cell.pixel(x, y), QColor(want), 24))
+                    << "at " << x << "," << y << ": " << Describe(cell.pixel(x, y)) << " not " << Describe(want);
+            }
+        EXPECT_GT(strokes, 20) << "the mark has solid strokes";
+    }
 }
 
 // A pictogram with transparent parts lies on paper: nothing of what the cell showed
