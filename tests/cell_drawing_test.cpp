@@ -112,6 +112,41 @@ TEST_F(Window_Test, CellLooks)
     }
 }
 
+// The grey frame's four straight edges run on the cell's outer pixels from a / 6 to
+// a - a / 6 - 1, where the corner arcs take over: 40-pixel cells, question cells (38)
+// and strip cells (29).
+TEST_F(Window_Test, FrameEdgesBetweenTheCorners)
+{
+    struct Case {
+        const char *What;
+        const char *Region;
+        int Index;
+        int Size;
+    };
+    const Case cases[] = {
+        {"free", "SZLACZEK", 0, 40},
+        {"question", "SZLACZEK", 1, 38},
+        {"uncovered in the strip", "MIEJSCA ODKRYTE", 2, 29},
+    };
+    T_Form &f = *Form;
+    f.Game.Offset = 0;
+    f.Game.Answer[0] = 1;
+    f.Game.No_Answer = 0;
+    f.T_Border_Visb[2] = true;
+    f.T_Border_Pict[2] = 1;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.What);
+        f.Draw_Cells(QString::fromLatin1(c.Region), 0, Window_Cells);
+        const QImage &image = f.Get_Cell_Image(QString::fromLatin1(c.Region), c.Index)->Picture();
+        const int last = c.Size - 1;
+        for (int along = c.Size / 6; along <= last - c.Size / 6; ++along) {
+            const QPoint edges[] = {{along, 0}, {along, last}, {0, along}, {last, along}};
+            for (const QPoint &at : edges)
+                EXPECT_TRUE(Near(image.pixel(at), Frame_Grey)) << at.x() << "," << at.y() << ": " << Describe(image.pixel(at));
+        }
+    }
+}
+
 // The current question's red mark moves with the current question.
 TEST_F(Window_Test, CurrentQuestionMarkFollowsTheQuestion)
 {

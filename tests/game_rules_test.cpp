@@ -670,6 +670,13 @@ TEST_F(Rules, RefusedStripClicksChangeNothing)
     };
     const std::vector<Case> cases = {
         {"uncovering only", [this] { start(8); uncover(3); return 3; }},
+        {"uncovering again after the dark bulb", [this] {
+             start(8);
+             reveal_every_letter();
+             player->Click(form->tb_Know);
+             player->Click(form->tb_NoKnow);
+             return strip_place_showing(pict(current_place()));
+         }},
         {"warm-up, covered place", [this] { start(0); uncover(3); return 20; }},
         {"answering, covered place", [this] {
              start(8);

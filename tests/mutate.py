@@ -72,8 +72,8 @@ MUTANTS = [
      "while (T_Border_Visb[place]) {", "if (T_Border_Visb[place]) {", RULES),
     ("abandon plays the start sound", "game/start_game.cpp",
      "Play_Sound(Sound_Abandon);", "Play_Sound(Sound_Start);", RULES),
-    ("abandoned game keeps its state", "game/start_game.cpp",
-     "        Game.State = Game_State::None;\n", "", RULES),
+    ("abandon keeps the running hint", "game/start_game.cpp",
+     "tb_Start->setToolTip(QStringLiteral(\"Następna gra\"));", "", RULES),
     ("question places stay free", "game/start_game.cpp",
      "            T_Border_Used[place] = true;\n    l_NoHide", "            (void)place;\n    l_NoHide", RULES),
     # sounds and the show
@@ -86,6 +86,9 @@ MUTANTS = [
     # reset and score
     ("reset draws a frame without a period", "game/clear_game.cpp",
      "if (Game.Sequence.Period != Not_Set)", "if (true)", RULES),
+    ("reset leaves the border window as it was", "game/clear_game.cpp",
+     "    Draw_Cells(Region_Name(Region_Border), 0, Window_Cells);\n    Draw_Cells(Region_Name(Region_Strip)",
+     "    Draw_Cells(Region_Name(Region_Strip)", RULES),
     ("count takes the guard place", "game/clear_game.cpp",
      "for (int place = 0; place < Place_Count; ++place)", "for (int place = 0; place <= Place_Count; ++place)", RULES),
     # cell drawing
@@ -170,4 +173,7 @@ def main():
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    try:
+        sys.exit(main())
+    except BrokenPipeError:
+        sys.exit(1)
