@@ -19,8 +19,8 @@ int Hint_Pause_Ms = -1;
 // events sent while one is handled (the hook's own property changes among them)
 // come deeper.
 thread_local int Notify_Depth = 0;
-// The depth at which the running loop dispatches, less one: 0 for the main loop, the
-// handler's depth while Process_Events pumps from inside it.
+// Depth of the handler that runs the current loop: 0 for the main loop, the handler's
+// own depth while Process_Events pumps from inside it. The hook runs one level deeper.
 thread_local int Loop_Depth = 0;
 // The hook's own property changes send events; they must not run it again.
 thread_local bool In_Hook = false;
