@@ -19,8 +19,21 @@ int Hint_Pause_Ms = -1;
 // events sent while one is handled (the hook's own property changes among them)
 // come deeper.
 thread_local int Notify_Depth = 0;
+// Depth of the handler that runs the current loop: 0 for the main loop, the handler's
+// own depth while Process_Events pumps from inside it. The hook runs one level deeper.
+thread_local int Loop_Depth = 0;
+// The hook's own property changes send events; they must not run it again.
+thread_local bool In_Hook = false;
 // Only the user-interface thread runs the hook; worker threads keep their events.
 thread_local bool Is_Ui_Thread = false;
+
+struct R_Flag_Scope {
+    explicit R_Flag_Scope(bool &flag) : Flag(flag) { Flag = true; }
+    ~R_Flag_Scope() { Flag = false; }
+    R_Flag_Scope(const R_Flag_Scope &) = delete;
+    R_Flag_Scope &operator=(const R_Flag_Scope &) = delete;
+    bool &Flag;
+};
 
 struct R_Depth_Scope {
     R_Depth_Scope() { ++Notify_Depth; }
@@ -61,8 +74,10 @@ bool T_Application::notify(QObject *receiver, QEvent *event)
                 return true;
             Apply_Hint_Time(receiver);
         }
-        if (Notify_Depth == 1 && Hook_Form)
+        if (Notify_Depth == Loop_Depth + 1 && Hook_Form && !In_Hook) {
+            const R_Flag_Scope hook(In_Hook);
             Hook_Form->Refresh_Controls();
+        }
     }
     try {
         return QApplication::notify(receiver, event);
@@ -84,6 +99,14 @@ void T_Application::Install_Message_Hook(T_Form *form)
 T_Form *T_Application::Message_Hook()
 {
     return Hook_Form;
+}
+
+void T_Application::Process_Events()
+{
+    const int outer = Loop_Depth;
+    Loop_Depth = Notify_Depth;
+    QCoreApplication::processEvents();
+    Loop_Depth = outer;
 }
 
 void T_Application::Set_Show_Hint(bool show)

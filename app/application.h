@@ -27,6 +27,9 @@ public:
     // nullptr takes it away.
     static void Install_Message_Hook(T_Form *form);
     static T_Form *Message_Hook();
+    // Handles the pending events from inside a handler as the loop would: the hook
+    // runs before each of them too, so the controls are right before they repaint.
+    static void Process_Events();
 
     // Hints of every control: shown or not, and how long a shown one stays up
     // (-1 lets the toolkit choose from the length of the text).

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 
 using namespace rytm;
@@ -111,6 +112,41 @@ TEST_F(Window_Test, CellLooks)
     }
 }
 
+// The grey frame's four straight edges run on the cell's outer pixels from a / 6 to
+// a - a / 6 - 1, where the corner arcs take over: 40-pixel cells, question cells (38)
+// and strip cells (29).
+TEST_F(Window_Test, FrameEdgesBetweenTheCorners)
+{
+    struct Case {
+        const char *What;
+        const char *Region;
+        int Index;
+        int Size;
+    };
+    const Case cases[] = {
+        {"free", "SZLACZEK", 0, 40},
+        {"question", "SZLACZEK", 1, 38},
+        {"uncovered in the strip", "MIEJSCA ODKRYTE", 2, 29},
+    };
+    T_Form &f = *Form;
+    f.Game.Offset = 0;
+    f.Game.Answer[0] = 1;
+    f.Game.No_Answer = 0;
+    f.T_Border_Visb[2] = true;
+    f.T_Border_Pict[2] = 1;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.What);
+        f.Draw_Cells(QString::fromLatin1(c.Region), 0, Window_Cells);
+        const QImage &image = f.Get_Cell_Image(QString::fromLatin1(c.Region), c.Index)->Picture();
+        const int last = c.Size - 1;
+        for (int along = c.Size / 6; along <= last - c.Size / 6; ++along) {
+            const QPoint edges[] = {{along, 0}, {along, last}, {0, along}, {last, along}};
+            for (const QPoint &at : edges)
+                EXPECT_TRUE(Near(image.pixel(at), Frame_Grey)) << at.x() << "," << at.y() << ": " << Describe(image.pixel(at));
+        }
+    }
+}
+
 // The current question's red mark moves with the current question.
 TEST_F(Window_Test, CurrentQuestionMarkFollowsTheQuestion)
 {
@@ -126,6 +162,49 @@ TEST_F(Window_Test, CurrentQuestionMarkFollowsTheQuestion)
     EXPECT_TRUE(Has_Colour(f.i_05->Picture(), Blue_Mark));
     EXPECT_FALSE(Has_Colour(f.i_05->Picture(), Red_Mark));
     EXPECT_TRUE(Has_Colour(f.i_09->Picture(), Red_Mark));
+}
+
+// The question marks are drawn in Verdana with their top-left corner at (12, 2): the
+// current question's in red at 22 points (29 pixels), the others' in RGB 119, 119, 255
+// at 20 points (27 pixels). The cell matches a mark drawn so on paper, stroke for stroke.
+TEST_F(Window_Test, QuestionMarkShapes)
+{
+    struct Case {
+        const char *What;
+        int Place;
+        int Pixels;
+        QColor Colour;
+    };
+    const Case cases[] = {{"current", 2, 29, Red_Mark}, {"other", 3, 27, Blue_Mark}};
+    T_Form &f = *Form;
+    f.Game.Offset = 0;
+    f.Game.Answer = {2, 3, No_Question, No_Question, No_Question};
+    f.Game.No_Answer = 0;
+    f.Draw_Cells(QStringLiteral("SZLACZEK"), 0, Window_Cells);
+    const QRect inside(4, 4, 30, 30); // clear of the frame and the rounded border
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.What);
+        const QImage &cell = f.Border_Cell[static_cast<std::size_t>(c.Place)]->Picture();
+        QImage mark(cell.size(), cell.format());
+        mark.fill(Paper);
+        {
+            QPainter p(&mark);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setFont(Design_Font(Face::Verdana, c.Pixels));
+            p.setPen(c.Colour);
+            p.drawText(QRect(QPoint(12, 2), cell.size()), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("?"));
+        }
+        int strokes = 0;
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                const QRgb want = mark.pixel(x, y);
+                if (QColor(want) == c.Colour)
+                    ++strokes;
+                ASSERT_TRUE(Near(cell.pixel(x, y), QColor(want), 24))
+                    << "at " << x << "," << y << ": " << Describe(cell.pixel(x, y)) << " not " << Describe(want);
+            }
+        EXPECT_GT(strokes, 20) << "the mark has solid strokes";
+    }
 }
 
 // A pictogram with transparent parts lies on paper: nothing of what the cell showed

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window_fixture.h"
 
+#include <string>
+
 using namespace rytm;
 using namespace rytm::testing;
 
@@ -9,6 +11,7 @@ namespace {
 const QColor Maroon(128, 0, 0);
 const QColor Board_Panel(239, 235, 214);
 const QColor Question_Colour(252, 233, 154);
+const QColor Free(215, 225, 225);
 
 // A pixel of l_Sequence as the window paints it now.
 QColor Sequence_Pixel(T_Form &f, QPoint at)
@@ -36,9 +39,16 @@ TEST_F(Window_Test, ResetLabelsAfterStartUp)
         EXPECT_FALSE(question->font().bold());
         EXPECT_EQ(question->Colour(), Question_Colour);
     }
-    // Every cell of both rows is drawn empty.
-    for (T_Image *cell : f.Strip_Cell)
+    // Every cell of both rows is drawn empty: the border window covered and free, the
+    // strip plain panel colour.
+    for (T_Image *cell : f.Border_Cell) {
         EXPECT_FALSE(cell->isHidden());
+        EXPECT_TRUE(Near(cell->Picture().pixel(20, 20), Free)) << Describe(cell->Picture().pixel(20, 20));
+    }
+    for (T_Image *cell : f.Strip_Cell) {
+        EXPECT_FALSE(cell->isHidden());
+        EXPECT_TRUE(Near(cell->Picture().pixel(14, 14), Board_Panel)) << Describe(cell->Picture().pixel(14, 14));
+    }
     EXPECT_TRUE(f.l_Sequence->Canvas().isNull()) << "no frame at start-up";
 }
 
@@ -118,5 +128,37 @@ TEST_F(Window_Test, PeriodFrameSurvivesRepaintsUntilTheReset)
         EXPECT_EQ(Sequence_Pixel(f, at), Board_Panel) << at.x() << "," << at.y();
     // The reset forgot the period, so the next reset draws nothing.
     EXPECT_EQ(f.Game.Sequence.Period, Not_Set);
-    f.Draw_Period_Frame(From_BGR(Colour_Maroon)); // drawn again, as the help toggle does
+    const QImage erased = f.l_Sequence->Canvas();
+    f.Clear_Game();
+    EXPECT_TRUE(f.l_Sequence->Canvas() == erased);
+}
+
+// The frame's 4-pixel pen is centred on the outline of the rectangle from (12, 4) to
+// (Period * 48 + 13, 51), whose right and bottom corner is exclusive: the outline runs
+// through x 12 and x2 - 1, y 4 and 50, the pen two pixels out and one in from there.
+TEST_F(Window_Test, PeriodFrameEdges)
+{
+    T_Form &f = *Form;
+    for (const int period : {1, 8}) {
+        SCOPED_TRACE("period " + std::to_string(period));
+        f.Clear_Game();
+        f.Game.Sequence.Period = period;
+        f.Draw_Period_Frame(From_BGR(Colour_Maroon));
+        const QImage &canvas = f.l_Sequence->Canvas();
+        const int right = period * Frame_Cell_Pitch + Frame_Right_Extra - 1;
+        const int bottom = Frame_Bottom - 1;
+        const int middle_x = 30, middle_y = 27;
+        auto framed = [&](int x, int y) { return QColor::fromRgba(canvas.pixel(x, y)) == Maroon; };
+        // Across each edge: the pen covers outline - 2 .. outline + 1.
+        for (int d = -3; d <= 2; ++d) {
+            const bool pen = d >= -2 && d <= 1;
+            EXPECT_EQ(framed(Frame_Left + d, middle_y), pen) << "left, " << d;
+            EXPECT_EQ(framed(right + d, middle_y), pen) << "right, " << d;
+            EXPECT_EQ(framed(middle_x, Frame_Top + d), pen) << "top, " << d;
+            EXPECT_EQ(framed(middle_x, bottom + d), pen) << "bottom, " << d;
+        }
+        // The corners are square and closed.
+        EXPECT_TRUE(framed(right + 1, bottom + 1));
+        EXPECT_TRUE(framed(Frame_Left - 2, Frame_Top - 2));
+    }
 }

@@ -5,9 +5,11 @@
 #include "window_fixture.h"
 #include "patterns/level_tables.h"
 #include "auto_player.h"
+#include "assets/sound_player.h"
 
 #include <QDir>
 #include <QFile>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -15,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -88,6 +91,20 @@ protected:
     void reveal_every_letter() { player->Reveal_Every_Letter(); }
     void answer_all(bool spoil = false) { ASSERT_TRUE(player->Answer_All(spoil)) << "the player got stuck"; }
     int run_show() { return player->Run_Show(); }
+
+    // The current question's label is bold on its own colour, the others regular on
+    // the window's colour, as painted.
+    void expect_current_label(int current) const
+    {
+        const QColor current_colour(204, 187, 119); // 0x77BBCC
+        const QColor other_colour(252, 233, 154);   // 0x9AE9FC
+        for (int i = 0; i < Question_Slots; ++i) {
+            T_Label *label = form->Question_Label[static_cast<std::size_t>(i)];
+            EXPECT_EQ(label->font().bold(), i == current) << "label " << i;
+            const QColor painted(label->grab().toImage().pixel(1, 1));
+            EXPECT_EQ(painted, i == current ? current_colour : other_colour) << "label " << i;
+        }
+    }
 
     std::vector<int> sounds_played()
     {
@@ -239,7 +256,7 @@ TEST_F(Rules, EveryLevelStartsAConsistentBorder)
                     const QString ending = i == questions.Count - 1 ? QStringLiteral("?") : QStringLiteral(",");
                     EXPECT_EQ(caption, QString::number(place + 1) + ending);
                 }
-                EXPECT_TRUE(form->l_IQuest_0->font().bold());
+                expect_current_label(0);
             } else {
                 EXPECT_EQ(g.No_Answer, Not_Set);
                 EXPECT_EQ(form->l_NoHide->text(), QStringLiteral("   MIEJSCA ODKRYTE"));
@@ -383,8 +400,7 @@ TEST_F(Rules, RightAnswerAndTheCount)
     EXPECT_TRUE(form->T_Border_Visb[c]);
     EXPECT_EQ(form->Game.Answer[0], No_Question);
     EXPECT_EQ(form->Game.No_Answer, 1);
-    EXPECT_TRUE(form->l_IQuest_1->font().bold());
-    EXPECT_FALSE(form->l_IQuest_0->font().bold());
+    expect_current_label(1);
     EXPECT_EQ(form->Game.Count_NoHide, uncovered);
     EXPECT_EQ(form->l_IStatist->text(), QString::number(uncovered));
 
@@ -500,23 +516,55 @@ TEST_F(Rules, WinAndEndShow)
     }
 }
 
-// Releasing Start during the show abandons the game at once; the ticks then do nothing.
-TEST_F(Rules, ReleasingStartStopsTheShow)
+// Releasing Start abandons the game from every running state: the board is cleared,
+// the abandon sound plays and later show ticks do nothing. From a finished game the
+// next press starts a new one with the start sound.
+TEST_F(Rules, StartAbandonsOrStartsAnew)
 {
+    struct Case {
+        const char *What;
+        int State;
+        std::function<void()> Reach;
+    };
+    const std::vector<Case> cases = {
+        {"warm-up", Game_State::Warm_Up, [this] { start(0); uncover(20); }},
+        {"uncovering", Game_State::Uncovering, [this] { start(8); uncover(20); }},
+        {"answering", Game_State::Answering, [this] { start(8); reveal_every_letter(); player->Click(form->tb_Know); }},
+        {"end show", Game_State::End_Show, [this] { start(0); answer_all(); form->t_End_GameTimer(); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.What);
+        c.Reach();
+        ASSERT_EQ(form->Game.State, c.State);
+        played->clear();
+        press_start();
+        EXPECT_EQ(form->Game.State, Game_State::None);
+        EXPECT_FALSE(form->tb_Start->Down());
+        EXPECT_EQ(sounds_played(), (std::vector<int>{Sound_Abandon}));
+        EXPECT_EQ(form->tb_Start->toolTip(), QStringLiteral("Następna gra"));
+        EXPECT_EQ(form->l_IStatist->text(), QStringLiteral("0"));
+        for (int p = 0; p < Place_Count; ++p)
+            ASSERT_FALSE(form->T_Border_Visb[p] || form->T_Border_Used[p]) << p;
+        for (T_Image *cell : form->Border_Cell)
+            EXPECT_TRUE(rytm::testing::Near(cell->Picture().pixel(20, 20), QColor(215, 225, 225)));
+        for (T_Image *cell : form->Strip_Cell)
+            EXPECT_TRUE(rytm::testing::Near(cell->Picture().pixel(14, 14), QColor(239, 235, 214)));
+        const Snapshot idle = snapshot(*form);
+        for (int tick = 0; tick < 3; ++tick)
+            form->t_End_GameTimer();
+        EXPECT_TRUE(snapshot(*form) == idle);
+        EXPECT_TRUE(sounds_played().empty());
+    }
+
     start(0);
     answer_all();
-    form->t_End_GameTimer();
-    ASSERT_EQ(form->Game.State, Game_State::End_Show);
+    run_show();
+    ASSERT_EQ(form->Game.State, Game_State::Over);
     played->clear();
     press_start();
-    EXPECT_EQ(form->Game.State, Game_State::None);
-    EXPECT_EQ(sounds_played(), (std::vector<int>{Sound_Abandon}));
-    EXPECT_EQ(form->tb_Start->toolTip(), QStringLiteral("Następna gra"));
-    const Snapshot idle = snapshot(*form);
-    for (int tick = 0; tick < 3; ++tick)
-        form->t_End_GameTimer();
-    EXPECT_TRUE(snapshot(*form) == idle);
-    EXPECT_TRUE(sounds_played().empty());
+    EXPECT_EQ(form->Game.State, Game_State::Warm_Up);
+    EXPECT_TRUE(form->tb_Start->Down());
+    EXPECT_EQ(sounds_played(), (std::vector<int>{Sound_Start}));
 }
 
 // Spoilt games play the other end sound on every tick.
@@ -582,6 +630,24 @@ std::string draw_record(const T_Form &f)
         line += " " + std::to_string(a);
     line += " | " + std::to_string(f.Game.Count_NoHide);
     return line;
+}
+
+// Any pixel of the cell in the current question's red.
+bool shows_red_mark(const T_Image *cell)
+{
+    const QImage &image = cell->Picture();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (rytm::testing::Near(image.pixel(x, y), QColor(255, 0, 0), 40))
+                return true;
+    return false;
+}
+
+void mouse_move(QWidget *w)
+{
+    const QPointF at = QRectF(w->rect()).center();
+    QMouseEvent move(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &move);
 }
 
 } // namespace
@@ -785,4 +851,222 @@ TEST_F(Rules, TeacherBadgeKeepsTheChildsPlaces)
         EXPECT_EQ(form->Game.Count_NoHide, 6);
         EXPECT_EQ(form->l_IStatist->text(), QStringLiteral("6"));
     }
+}
+
+// A click on a question label makes that question current and scrolls the border so
+// that its place stands in the eighth cell, clamped at both ends of the border.
+TEST_F(Rules, QuestionLabelScrollsToItsPlace)
+{
+    struct Case {
+        int Place, Position, Cell;
+    };
+    const Case cases[] = {
+        {0, 0, 0},       {3, 0, 3},       {7, 0, 7},        {8, 1, 7},
+        {100, 93, 7},    {183, 176, 7},   {184, 176, 8},    {191, 176, 15},
+    };
+    start(0); // the warm-up shows its questions at once
+    for (const Case &c : cases) {
+        SCOPED_TRACE("place " + std::to_string(c.Place));
+        form->Game.Answer[2] = c.Place;
+        // Question 0 (at place 1..4) first, so the window stands at 0 before the click.
+        player->Click(form->l_IQuest_0);
+        ASSERT_EQ(form->sc_Navig->value(), 0);
+        player->Click(form->l_IQuest_2);
+        EXPECT_EQ(form->sc_Navig->value(), c.Position);
+        EXPECT_EQ(form->Game.Offset, c.Position);
+        EXPECT_EQ(form->Game.No_Answer, 2);
+        expect_current_label(2);
+        EXPECT_EQ(form->Place_Label[static_cast<std::size_t>(c.Cell)]->text(), QString::number(c.Place + 1));
+        for (int k = 0; k < Window_Cells; ++k)
+            EXPECT_EQ(shows_red_mark(form->Border_Cell[static_cast<std::size_t>(k)]), k == c.Cell) << "cell " << k;
+    }
+    // An answered question's label does nothing.
+    form->Game.Answer[1] = No_Question;
+    const Snapshot before = snapshot(*form);
+    player->Click(form->l_IQuest_1);
+    EXPECT_TRUE(snapshot(*form) == before);
+    expect_current_label(2);
+}
+
+// Strip clicks are refused where answering is not allowed (states 1, 3 and 4) and on
+// places that are not uncovered: no record, caption, picture or sound changes.
+TEST_F(Rules, RefusedStripClicksChangeNothing)
+{
+    struct Case {
+        const char *What;
+        std::function<int()> Prepare; // returns the strip place to click
+    };
+    const std::vector<Case> cases = {
+        {"uncovering only", [this] { start(8); uncover(3); return 3; }},
+        {"uncovering again after the dark bulb", [this] {
+             start(8);
+             reveal_every_letter();
+             player->Click(form->tb_Know);
+             player->Click(form->tb_NoKnow);
+             return strip_place_showing(pict(current_place()));
+         }},
+        {"warm-up, covered place", [this] { start(0); uncover(3); return 20; }},
+        {"answering, covered place", [this] {
+             start(8);
+             reveal_every_letter();
+             player->Click(form->tb_Know);
+             int t = 0;
+             while (form->T_Border_Visb[t])
+                 ++t;
+             return t;
+         }},
+        {"end show", [this] { start(0); answer_all(); return 3; }},
+        {"game over", [this] { start(0); answer_all(); run_show(); return 3; }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.What);
+        const int t = c.Prepare();
+        played->clear();
+        const Snapshot before = snapshot(*form);
+        const QString verdict = form->l_A_Answer->text();
+        const bool right_shown = form->i_Answer_T->isHidden(), wrong_shown = form->i_Answer_F->isHidden();
+        std::vector<QImage> cells;
+        for (T_Image *cell : form->Strip_Cell)
+            cells.push_back(cell->Picture());
+        for (T_Image *cell : form->Border_Cell)
+            cells.push_back(cell->Picture());
+
+        answer_with(t);
+        EXPECT_TRUE(snapshot(*form) == before);
+        EXPECT_EQ(form->l_A_Answer->text(), verdict);
+        EXPECT_EQ(form->i_Answer_T->isHidden(), right_shown);
+        EXPECT_EQ(form->i_Answer_F->isHidden(), wrong_shown);
+        EXPECT_TRUE(sounds_played().empty());
+        std::size_t i = 0;
+        for (T_Image *cell : form->Strip_Cell)
+            EXPECT_TRUE(cell->Picture() == cells[i++]) << cell->objectName().toStdString();
+        for (T_Image *cell : form->Border_Cell)
+            EXPECT_TRUE(cell->Picture() == cells[i++]) << cell->objectName().toStdString();
+    }
+}
+
+// A spotless win stores its count only when it is lower than the level's best; an
+// equal or higher count leaves the best, and a spoilt win touches neither the best
+// nor its label.
+TEST_F(Rules, BestResultKeepsTheLowest)
+{
+    struct Case {
+        const char *What;
+        int Best_Above_Count; // the stored best minus this game's count
+        bool Spoil;
+        bool Stored;
+    };
+    const Case cases[] = {
+        {"lower count", 5, false, true},
+        {"equal count", 0, false, false},
+        {"higher count", -3, false, false},
+        {"spoilt, lower count", 5, true, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.What);
+        start(8);
+        reveal_every_letter();
+        player->Click(form->tb_Know); // from here on no place is uncovered: the count stands
+        const int count = form->Game.Count_NoHide;
+        const int best = count + c.Best_Above_Count;
+        form->G_Level.Result_Level[8] = best;
+        form->l_I_8->setText(QStringLiteral("earlier"));
+        answer_all(c.Spoil);
+        ASSERT_EQ(form->Game.State, Game_State::End_Show);
+        ASSERT_EQ(form->Game.Count_NoHide, count);
+        const int kept = c.Stored ? count : best;
+        EXPECT_EQ(form->G_Level.Result_Level[8], kept);
+        EXPECT_EQ(form->l_I_8->text(), c.Spoil ? QStringLiteral("earlier") : QString::number(kept));
+    }
+}
+
+// Questions placed by the lit bulb after places were uncovered never stand on an
+// uncovered place, though they may stand on a blocked covered one.
+TEST_F(Rules, QuestionsAvoidUncoveredPlaces)
+{
+    for (int round = 0; round < 10; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        start(8); // bands 0..9, 10..29, 30..179; both neighbours blocked
+        for (int place = 0; place < 30; place += 2)
+            uncover(place);
+        player->Click(form->tb_Know);
+        const R_Questions &questions = Tab_Questions[8];
+        for (int i = 0; i < questions.Count; ++i) {
+            const int place = form->Game.Answer[static_cast<std::size_t>(i)];
+            const R_Question_Band &band = questions.Bands[static_cast<std::size_t>(i)];
+            EXPECT_GE(place, band.Base);
+            EXPECT_LT(place, band.Base + band.Range);
+            EXPECT_FALSE(form->T_Border_Visb[place]) << "question " << i << " at place " << place;
+            EXPECT_TRUE(form->T_Border_Used[place]);
+        }
+    }
+}
+
+// The cursor tells which clicks have an effect: over the border window a hand on a
+// free place and the no-drop sign on a blocked one while uncovering is allowed, the
+// no-drop sign everywhere while answering only, the arrow otherwise; over the strip
+// the hand only on uncovered places while answering is allowed.
+TEST_F(Rules, CursorsFollowTheState)
+{
+    // Before the first move the border cells show the hand and the strip the arrow.
+    EXPECT_EQ(form->i_05->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(form->i_NH_05->cursor().shape(), Qt::ArrowCursor);
+
+    const Qt::CursorShape arrow = Qt::ArrowCursor, hand = Qt::PointingHandCursor, no = Qt::ForbiddenCursor;
+    struct Step {
+        const char *What;
+        std::function<void()> Reach;
+        int Free, Blocked;      // border cells; -1: the cell of question 0's place
+        int Uncovered, Covered; // strip cells
+        Qt::CursorShape Over_Free, Over_Blocked, Over_Uncovered, Over_Covered;
+    };
+    const std::vector<Step> steps = {
+        {"no game", [] {}, 10, 2, 3, 12, arrow, arrow, arrow, arrow},
+        {"uncovering", [this] { start(7); uncover(3); form->sc_Navig->setValue(0); }, 15, 2, 3, 12, hand, no, arrow, arrow},
+        {"answering", [this] { player->Click(form->tb_Know); }, 15, 2, 3, 12, no, no, hand, arrow},
+        {"warm-up", [this] { start(0); uncover(16); form->sc_Navig->setValue(0); }, 15, -1, 16, 20, hand, no, hand, arrow},
+        {"end show", [this] { answer_all(); }, 15, 2, 3, 12, arrow, arrow, arrow, arrow},
+        {"game over", [this] { run_show(); }, 15, 2, 3, 12, arrow, arrow, arrow, arrow},
+    };
+    for (const Step &s : steps) {
+        SCOPED_TRACE(s.What);
+        s.Reach();
+        const int blocked = s.Blocked >= 0 ? s.Blocked : form->Game.Answer[0];
+        if (form->Game.State == Game_State::Uncovering || form->Game.State == Game_State::Warm_Up) {
+            ASSERT_EQ(form->Game.Offset, 0);
+            ASSERT_FALSE(form->T_Border_Used[s.Free]);
+            ASSERT_TRUE(form->T_Border_Used[blocked]);
+        }
+        T_Image *cells[] = {form->Border_Cell[static_cast<std::size_t>(s.Free)],
+                            form->Border_Cell[static_cast<std::size_t>(blocked)],
+                            form->Strip_Cell[static_cast<std::size_t>(s.Uncovered)],
+                            form->Strip_Cell[static_cast<std::size_t>(s.Covered)]};
+        const Qt::CursorShape wanted[] = {s.Over_Free, s.Over_Blocked, s.Over_Uncovered, s.Over_Covered};
+        for (std::size_t i = 0; i < std::size(cells); ++i) {
+            mouse_move(cells[i]);
+            EXPECT_EQ(cells[i]->cursor().shape(), wanted[i]) << cells[i]->objectName().toStdString();
+        }
+    }
+}
+
+// With the sound switch down no event of a game reaches the sound player; released,
+// the next event does.
+TEST_F(Rules, SoundSwitchSilencesEveryEvent)
+{
+    QSignalSpy requests(form->Sounds(), &Sound_Player::Requested);
+    player->Click(form->tb_Sound);
+    ASSERT_TRUE(form->tb_Sound->Down());
+    start(0);                  // start
+    reveal_every_letter();     // uncoverings
+    answer_all(true);          // a wrong answer, then right ones
+    run_show();                // the show's ticks
+    press_start();             // the next game
+    press_start();             // abandoned
+    EXPECT_EQ(requests.count(), 0);
+
+    player->Click(form->tb_Sound);
+    ASSERT_FALSE(form->tb_Sound->Down());
+    press_start();
+    ASSERT_EQ(requests.count(), 1);
+    EXPECT_EQ(requests.at(0).at(0).toInt(), Sound_Start);
 }

@@ -130,8 +130,27 @@ TEST(LevelTables, MixRowsArePermutations)
                 EXPECT_EQ(std::vector<int>(mix.begin(), mix.begin() + 2), (std::vector<int>{1, 0}));
             }
         }
-    EXPECT_EQ(std::vector<int>(Tab_Mix(8, 2).begin(), Tab_Mix(8, 2).end()), (std::vector<int>{1, 3, 6, 2, 5, 7, 4, 0}));
-    EXPECT_EQ(std::vector<int>(Tab_Mix(5, 1).begin(), Tab_Mix(5, 1).begin() + 5), (std::vector<int>{3, 2, 1, 4, 0}));
+}
+
+// The mixing rows, row by row as the design lists them for k = 1..8 letters.
+TEST(LevelTables, MixRowsAsListed)
+{
+    const std::vector<std::vector<int>> rows[Max_Letters] = {
+        {{0}, {0}, {0}},
+        {{1, 0}, {1, 0}, {1, 0}},
+        {{0, 2, 1}, {1, 0, 2}, {2, 1, 0}},
+        {{2, 3, 0, 1}, {1, 2, 3, 0}, {3, 0, 1, 2}},
+        {{4, 2, 1, 0, 3}, {3, 2, 1, 4, 0}, {1, 3, 4, 0, 2}},
+        {{3, 2, 1, 0, 5, 4}, {3, 2, 1, 0, 5, 4}, {1, 3, 2, 5, 4, 0}},
+        {{3, 2, 1, 0, 6, 5, 4}, {6, 3, 2, 1, 0, 5, 4}, {1, 3, 6, 2, 5, 4, 0}},
+        {{3, 2, 1, 0, 7, 6, 5, 4}, {7, 6, 3, 2, 1, 0, 5, 4}, {1, 3, 6, 2, 5, 7, 4, 0}},
+    };
+    for (int k = 1; k <= Max_Letters; ++k)
+        for (int row = 0; row < Mix_Rows; ++row) {
+            const auto &mix = Tab_Mix(k, row);
+            EXPECT_EQ(std::vector<int>(mix.begin(), mix.begin() + k), rows[k - 1][static_cast<std::size_t>(row)])
+                << "k=" << k << " row=" << row;
+        }
 }
 
 // The group items parse, field by field, to the id lists; the names follow them.

@@ -16,6 +16,7 @@
 #include <QTest>
 
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -254,6 +255,65 @@ TEST(MenuBar, HelpOverlay)
         const bool framed = !canvas.isNull() && canvas.pixelColor(12, 27) == QColor(0x80, 0, 0);
         EXPECT_EQ(framed, c.Frame);
     }
+}
+
+namespace {
+
+// Whether a control was enabled at each of its paints.
+class Paint_Watch : public QObject {
+public:
+    explicit Paint_Watch(QWidget *w) : Watched(w) { w->installEventFilter(this); }
+    std::vector<bool> Enabled_At_Paint;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            Enabled_At_Paint.push_back(Watched->isEnabled());
+        return false;
+    }
+
+private:
+    QWidget *Watched;
+};
+
+} // namespace
+
+// When the rules are clicked away the game panel repaints at once, and its controls
+// are derived before that paint: the menu bar never shows greyed out.
+TEST(MenuBar, ControlsRightAtTheFirstPaintAfterTheRules)
+{
+    T_Form form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    Dispatch_Event(&form);
+    ASSERT_TRUE(form._Help->isVisible());
+    ASSERT_FALSE(form.p_Game->isEnabled());
+    Paint_Watch start(form.tb_Start);
+    QTest::mouseClick(form.i_Help, Qt::LeftButton);
+    ASSERT_FALSE(start.Enabled_At_Paint.empty()) << "the menu bar repaints inside the click";
+    EXPECT_TRUE(start.Enabled_At_Paint.front());
+    EXPECT_TRUE(form.p_Game->isEnabled());
+}
+
+// tb_Help under the mouse opens the rules, which cover it: once they are clicked away
+// it shows no hover edge until the mouse comes over it again.
+TEST(MenuBar, HelpButtonLosesItsHoverUnderTheRules)
+{
+    Open_Form open;
+    T_Form &form = open.Form;
+    const QImage plain = form.tb_Help->grab().toImage();
+    const QPointF at(5, 5);
+    QEnterEvent enter(at, at, form.tb_Help->mapToGlobal(at));
+    QCoreApplication::sendEvent(form.tb_Help, &enter);
+    ASSERT_NE(form.tb_Help->grab().toImage(), plain) << "the hover edge shows";
+
+    QTest::mouseClick(form.tb_Help, Qt::LeftButton);
+    ASSERT_TRUE(form._Help->isVisible());
+    QTest::mouseClick(form.i_Help, Qt::LeftButton);
+    Dispatch_Event(&form);
+    ASSERT_TRUE(form._Help->isHidden());
+    EXPECT_EQ(form.tb_Help->grab().toImage(), plain);
 }
 
 // tb_Sound pressed means silence; b_Get copies the level's rules onto the hidden

@@ -184,8 +184,10 @@ void T_Label::Canvas_Rectangle(int x1, int y1, int x2, int y2, const QColor &pen
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.setPen(QPen(pen, Pen_Width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.setBrush(Qt::NoBrush);
-    // The outline runs through the last pixel inside the exclusive corner.
-    painter.drawRect(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
+    // The outline runs through the last pixel inside the exclusive corner, x2 - 1 and
+    // y2 - 1. QPainter strokes an integer rectangle at x + width, so the width is the
+    // span less one.
+    painter.drawRect(x1, y1, x2 - 1 - x1, y2 - 1 - y1);
     update();
 }
 
@@ -410,6 +412,14 @@ void T_Picture_Button::enterEvent(QEnterEvent *event)
     Hovered = true;
     update();
     QAbstractButton::enterEvent(event);
+}
+
+void T_Picture_Button::Clear_Hover()
+{
+    if (!Hovered)
+        return;
+    Hovered = false;
+    update();
 }
 
 void T_Picture_Button::leaveEvent(QEvent *event)

@@ -174,6 +174,8 @@ public:
     // Which of the four images the button shows now: 0 released, 1 disabled,
     // 2 being pressed, 3 latched pressed.
     int Glyph_Index() const;
+    // Drops the edge the button shows under the mouse, as when the mouse leaves it.
+    void Clear_Hover();
 
     QSize sizeHint() const override;
 

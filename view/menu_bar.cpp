@@ -6,7 +6,6 @@
 #include "app/application.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QScrollBar>
 
@@ -113,12 +112,17 @@ void T_Form::_Help_Click(QObject * /*sender*/)
 {
     const bool show = _Help->isHidden();
     _Help->setVisible(show);
-    if (show)
+    if (show) {
         _Help->raise();
-    else
+        // The button under the mouse is covered now; it is hovered again only when
+        // the mouse comes back over it.
+        tb_Help->Clear_Hover();
+    } else {
         _Help->lower();
-    // The game panel repaints now; a finished game's frame goes back over it after.
-    QCoreApplication::processEvents();
+    }
+    // The game panel repaints now, its controls derived first; a finished game's
+    // frame goes back over it after.
+    T_Application::Process_Events();
     if (Game.State == Game_State::Over)
         Draw_Period_Frame(From_BGR(Colour_Maroon));
 }

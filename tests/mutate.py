@@ -1,0 +1,179 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""A small mutation run: breaks one rule or drawing line at a time, rebuilds only the
+test program and runs the tests that should notice. A mutant that no test kills marks
+a behaviour without a guard.
+
+    tests/mutate.py [--build build/test] [--only SUBSTRING] [--list]
+
+Every file is restored after its mutant, also when the run is interrupted; the build
+folder is left built from the last mutant, so rebuild it after the run.
+"""
+
+import argparse
+import os
+import subprocess
+import sys
+import time
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+
+RULES = "Rules.*:Window_Test.*"
+DRAWING = "Window_Test.*:Rules.*"
+MENU = "MenuBar.*:ControlState.*:TeacherMode.*"
+TABLES = "LevelTables.*:Rules.*"
+
+# (name, file, original text, mutated text, tests to run). The original text must
+# occur exactly once in the file.
+MUTANTS = [
+    # questions and answers
+    ("label scrolls to the 7th cell", "game/answers.cpp",
+     "sc_Navig->setValue(place - 7);", "sc_Navig->setValue(place - 6);", RULES),
+    ("label click skips its redraw", "game/answers.cpp",
+     "    Select_Question(q);\n    Draw_Cells(Region_Name(Region_Border), 0, Window_Cells);",
+     "    Select_Question(q);", RULES),
+    ("label colours swapped", "game/answers.cpp",
+     "current ? Question_Colour_Current : Question_Colour_Other",
+     "current ? Question_Colour_Other : Question_Colour_Current", RULES),
+    ("every label bold", "game/answers.cpp",
+     "label->Set_Bold(current);", "label->Set_Bold(true);", RULES),
+    ("answers taken while uncovering", "game/answers.cpp",
+     "if (Game.State != Game_State::Warm_Up && Game.State != Game_State::Answering)\n        return;\n    const int t",
+     "if (Game.State != Game_State::Warm_Up && Game.State != Game_State::Answering && Game.State != Game_State::Uncovering)\n        return;\n    const int t",
+     RULES),
+    ("answers by covered strip places", "game/answers.cpp",
+     "    if (!T_Border_Visb[t])\n        return;\n", "", RULES),
+    ("best keeps the higher count", "game/answers.cpp",
+     "if (Game.Count_NoHide < best)", "if (Game.Count_NoHide > best)", RULES),
+    ("spoilt games store their count", "game/answers.cpp",
+     "    if (No_Error) {\n        int &best", "    if (true) {\n        int &best", RULES),
+    ("winning scroll one step short", "game/answers.cpp",
+     "(27 / period + 1) * (period + 1)", "(27 / period) * (period + 1)", RULES),
+    ("answered questions stay current", "game/answers.cpp",
+     "> No_Question)\n            return i;", ">= No_Question)\n            return i;", RULES),
+    ("dark bulb spoils nothing", "game/answers.cpp",
+     "    No_Error = false;\n    Game.State = Game_State::Uncovering;",
+     "    Game.State = Game_State::Uncovering;", RULES),
+    # uncovering and cursors
+    ("blocked places uncover", "game/uncover.cpp",
+     "p >= Place_Count || T_Border_Used[p])\n        return;", "p >= Place_Count || T_Border_Visb[p])\n        return;", RULES),
+    ("border cursors swapped", "game/uncover.cpp",
+     "blocked ? Qt::ForbiddenCursor : Qt::PointingHandCursor", "blocked ? Qt::PointingHandCursor : Qt::ForbiddenCursor", RULES),
+    ("no-drop sign in the show", "game/uncover.cpp",
+     "} else if (Game.State == Game_State::Answering) {", "} else if (Game.State == Game_State::End_Show) {", RULES),
+    ("strip hand only while answering", "game/uncover.cpp",
+     "const bool answering = Game.State == Game_State::Warm_Up || Game.State == Game_State::Answering;",
+     "const bool answering = Game.State == Game_State::Answering;", RULES),
+    ("level 6 starts on the right", "game/uncover.cpp",
+     "Neighbour_Left ? Neighbour_Right : Neighbour_Left", "Neighbour_Left ? Neighbour_Left : Neighbour_Right", RULES),
+    # starting a game
+    ("questions on uncovered places", "game/start_game.cpp",
+     "while (T_Border_Visb[place]) {", "if (T_Border_Visb[place]) {", RULES),
+    ("abandon plays the start sound", "game/start_game.cpp",
+     "Play_Sound(Sound_Abandon);", "Play_Sound(Sound_Start);", RULES),
+    ("abandon keeps the running hint", "game/start_game.cpp",
+     "tb_Start->setToolTip(QStringLiteral(\"Następna gra\"));", "", RULES),
+    ("question places stay free", "game/start_game.cpp",
+     "            T_Border_Used[place] = true;\n    l_NoHide", "            (void)place;\n    l_NoHide", RULES),
+    # sounds and the show
+    ("sound switch ignored", "game/sound.cpp",
+     "    if (!B_Sound)\n        return;\n", "", RULES),
+    ("end sounds swapped", "game/end_show.cpp",
+     "No_Error ? Sound_End_Spotless : Sound_End_Spoilt", "No_Error ? Sound_End_Spoilt : Sound_End_Spotless", RULES),
+    ("show blank one group short", "game/end_show.cpp",
+     "if (++Show_Pos > 36 / period)", "if (++Show_Pos >= 36 / period)", RULES),
+    # reset and score
+    ("reset draws a frame without a period", "game/clear_game.cpp",
+     "if (Game.Sequence.Period != Not_Set)", "if (true)", RULES),
+    ("reset leaves the border window as it was", "game/clear_game.cpp",
+     "    Draw_Cells(Region_Name(Region_Border), 0, Window_Cells);\n    Draw_Cells(Region_Name(Region_Strip)",
+     "    Draw_Cells(Region_Name(Region_Strip)", RULES),
+    ("count takes the guard place", "game/clear_game.cpp",
+     "for (int place = 0; place < Place_Count; ++place)", "for (int place = 0; place <= Place_Count; ++place)", RULES),
+    # cell drawing
+    ("current mark 20 points", "view/cells.cpp",
+     "constexpr int Current_Mark_Points = 22;", "constexpr int Current_Mark_Points = 20;", DRAWING),
+    ("mark one pixel lower", "view/cells.cpp",
+     "constexpr QPoint Mark_Corner(12, 2);", "constexpr QPoint Mark_Corner(12, 3);", DRAWING),
+    ("other mark colour", "view/cells.cpp",
+     "constexpr int Other_Mark_Colour = 0xFF7777;", "constexpr int Other_Mark_Colour = 0x7777FF;", DRAWING),
+    ("question frame full size", "view/cells.cpp",
+     "Draw_Round_Frame(p, grey, Question_Frame_Size);", "Draw_Round_Frame(p, grey, Border_Size);", DRAWING),
+    ("blocked and free fills swapped", "view/cells.cpp",
+     "Flag_At(T_Border_Used, place) ? Look::Blocked : Look::Free", "Flag_At(T_Border_Used, place) ? Look::Free : Look::Blocked", DRAWING),
+    ("frame corners wider", "view/uPProc.cpp",
+     "const int f = a / 6;", "const int f = a / 5;", DRAWING),
+    ("period frame a pixel out", "view/controls.cpp",
+     "painter.drawRect(x1, y1, x2 - 1 - x1, y2 - 1 - y1);", "painter.drawRect(x1, y1, x2 - x1, y2 - y1);", DRAWING),
+    ("place colours off by one", "view/numbering.cpp",
+     "const int v = (4 * n + 1) / 3;", "const int v = (4 * n) / 3;", DRAWING),
+    # menu bar and control state
+    ("sound button ignored", "view/menu_bar.cpp",
+     "B_Sound = !tb_Sound->Down();", "B_Sound = true;", RULES),
+    ("know bulb lit while answering", "view/menu_bar.cpp",
+     "Set_Enabled(tb_Know, state == Game_State::Uncovering);", "Set_Enabled(tb_Know, state >= Game_State::Uncovering);", MENU),
+    ("rules closed without the hook", "view/menu_bar.cpp",
+     "T_Application::Process_Events();", "QCoreApplication::processEvents();", MENU),
+    ("help button keeps its hover", "view/menu_bar.cpp",
+     "tb_Help->Clear_Hover();", "", MENU),
+    # tables
+    ("mixing rows of 4 changed", "patterns/level_tables.cpp",
+     "{3, 0, 1, 2, _, _, _, _}", "{3, 1, 0, 2, _, _, _, _}", TABLES),
+]
+
+
+def run(cmd, timeout):
+    try:
+        done = subprocess.run(cmd, cwd=ROOT, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                              timeout=timeout, env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
+        return done.returncode, done.stdout.decode(errors="replace")
+    except subprocess.TimeoutExpired:
+        return -1, "timed out"
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--build", default="build/test")
+    parser.add_argument("--only", default="", help="run the mutants whose name contains this")
+    parser.add_argument("--list", action="store_true")
+    args = parser.parse_args()
+
+    chosen = [m for m in MUTANTS if args.only in m[0]]
+    if args.list:
+        for name, path, *_ in chosen:
+            print(f"{path:28} {name}")
+        return 0
+
+    tests = ROOT / args.build / "bin" / "rytmownik_tests"
+    build = ["nice", "cmake", "--build", args.build, "--target", "rytmownik_tests", "-j2"]
+    survivors = []
+    for name, path, original, mutated, gtest_filter in chosen:
+        source = ROOT / path
+        text = source.read_text()
+        if text.count(original) != 1:
+            print(f"SKIPPED   {name}: the line is not in {path} once")
+            continue
+        started = time.time()
+        try:
+            source.write_text(text.replace(original, mutated))
+            code, out = run(build, 900)
+            if code != 0:
+                verdict = "NO BUILD"
+            else:
+                code, out = run([str(tests), f"--gtest_filter={gtest_filter}", "--gtest_brief=1"], 900)
+                verdict = "killed" if code != 0 else "SURVIVED"
+        finally:
+            source.write_text(text)
+        if verdict == "SURVIVED":
+            survivors.append(name)
+        print(f"{verdict:9} {name} ({path}, {time.time() - started:.0f} s)", flush=True)
+    print(f"\n{len(survivors)} of {len(chosen)} mutants survived" + (": " + ", ".join(survivors) if survivors else ""))
+    return 1 if survivors else 0
+
+
+if __name__ == "__main__":
+    try:
+        sys.exit(main())
+    except BrokenPipeError:
+        sys.exit(1)
