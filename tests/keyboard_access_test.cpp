@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Playing from the keyboard alone, and what a screen reader is told, through the real
 // window and Qt's accessibility interfaces.
-#include "auto_player.h"
 #include "game/uGame.h"
 #include "patterns/level_tables.h"
 #include "view/accessibility.h"
@@ -477,4 +476,30 @@ TEST_F(Keyboard_Game, The_Mark_Is_The_Focus)
     EXPECT_TRUE(state_of(f.tb_Know).focused);
     QTest::mouseClick(f.p_Quest, Qt::LeftButton);
     EXPECT_FALSE(state_of(f.tb_Know).focused) << "the mouse took the mark away";
+}
+
+// The rules are a picture: while the keyboard is in use they get a line naming its keys,
+// which a mouse user never sees.
+TEST_F(Keyboard_Game, The_Rules_Name_The_Keys)
+{
+    T_Form &f = *form;
+    QWidget *line = f.Keyboard()->Help_Line();
+    ASSERT_FALSE(f._Help->isHidden());
+    EXPECT_TRUE(line->isHidden()) << "no key used yet";
+    keys->Key(Qt::Key_Down);
+    EXPECT_FALSE(line->isHidden());
+    EXPECT_FALSE(f._Help->isHidden()) << "an arrow leaves the rules up";
+    keys->Key(Qt::Key_Escape);
+    EXPECT_TRUE(f._Help->isHidden());
+    keys->Key(Qt::Key_F1);
+    EXPECT_FALSE(f._Help->isHidden());
+    EXPECT_FALSE(line->isHidden());
+    // Through the window, so that the control under the pointer takes the click.
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    QTest::mouseClick(f.windowHandle(), Qt::LeftButton, Qt::NoModifier, line->mapTo(&f, line->rect().center()));
+    EXPECT_TRUE(f._Help->isHidden()) << "a click on the line closes the rules as on the picture";
+    EXPECT_TRUE(line->isHidden());
+    f._Help_Click(nullptr);
+    EXPECT_TRUE(line->isHidden()) << "rules opened by the mouse";
 }

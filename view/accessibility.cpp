@@ -227,13 +227,20 @@ QString Keyboard_Help_Text()
 
 QString Rules_Text()
 {
-    return QStringLiteral("Szlaczek powtarza jeden wzór obrazków. Odkrywaj jego miejsca, odgadnij "
-                          "regułę i odpowiadaj na pytania: im mniej odkrytych miejsc, tym lepiej. "
-                          "1. Zacznij od rozgrzewki. 2. Wybierz poziom. 3. Rozpocznij grę. "
-                          "4. Odkrywaj miejsca szlaczka. 5. Odpowiadaj, wskazując obrazek w pasku "
-                          "miejsc odkrytych. 6. Potem przejdź do rozgrywki. 7. Uważaj na zablokowane "
-                          "miejsca. 8. Gdy znasz regułę, naciśnij zapaloną żarówkę. 9. Ciemna żarówka "
-                          "wraca do odkrywania. Kliknij, aby zamknąć zasady. ")
+    // The words of the rules picture.
+    return QStringLiteral("Cel gry: odkryć, jak zbudowany jest szlaczek, czyli jakie obrazki i w jakiej "
+                          "kolejności się w nim powtarzają. Zadanie: odpowiedzieć na pytania, jaki obrazek "
+                          "stoi na wskazanym miejscu szlaczka. Im mniej miejsc odkryjesz, tym lepszy wynik! "
+                          "1. Zacznij od ROZGRZEWKI: w niej pytania widać od razu. "
+                          "2. Wybierz poziom gry od 1 do 7: owoce, warzywa, zwierzęta albo postacie. "
+                          "3. Naciśnij przycisk Start, aby rozpocząć grę. "
+                          "4. Klikaj zakryte miejsca szlaczka, aby je odkryć. Suwakiem przesuwasz szlaczek. "
+                          "5. Odpowiadaj, klikając w górnym pasku odkryty obrazek, który stoi na miejscu z pytania. "
+                          "6. Gdy już umiesz, przejdź do ROZGRYWKI: wtedy liczy się Twój wynik. "
+                          "7. Uważaj na zablokowane miejsca: odkrycie miejsca może zablokować jego sąsiadów. "
+                          "8. Gdy znasz już regułę szlaczka, naciśnij zapaloną żarówkę i odpowiadaj na pytania. "
+                          "9. Druga żarówka pozwala wrócić do odkrywania, ale wtedy wynik nie zostanie zapisany. "
+                          "Kliknij, aby zamknąć. ")
            + Keyboard_Help_Text();
 }
 

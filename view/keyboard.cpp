@@ -25,6 +25,14 @@ constexpr int Mark_Width = 3;
 constexpr int Mark_Gap = 3;
 constexpr qreal Mark_Radius = 6.0;
 
+// The line of keys lies over the rules picture's closing line, in its colours.
+constexpr QRect Keys_Line_Box(0, 446, 795, 32);
+constexpr QRgb Keys_Line_Paper = qRgb(255, 248, 228);
+constexpr QRgb Keys_Line_Ink = qRgb(142, 31, 31);
+constexpr int Keys_Line_Font_Height = 14;
+constexpr const char *Keys_Line_Text =
+    "Klawiatura: strzałki i Tab przesuwają ramkę, spacja lub Enter klika, Esc zamyka zasady";
+
 class Focus_Frame : public QWidget {
 public:
     explicit Focus_Frame(QWidget *parent) : QWidget(parent)
@@ -82,8 +90,22 @@ int Centre_X(const QWidget *control, const QWidget *form)
 
 } // namespace
 
-Keyboard_Play::Keyboard_Play(T_Form &form) : QObject(&form), Form(form), Frame(new Focus_Frame(form.p_Game))
+Keyboard_Play::Keyboard_Play(T_Form &form)
+    : QObject(&form), Form(form), Frame(new Focus_Frame(form.p_Game)), Keys_Line(nullptr)
 {
+    auto *line = new T_Label(form._Help);
+    line->setObjectName(QStringLiteral("Keys_Line"));
+    line->setGeometry(Keys_Line_Box);
+    line->setAlignment(Qt::AlignCenter);
+    line->setFont(Design_Font(Face::Verdana, Keys_Line_Font_Height, true));
+    line->Set_Transparent(false);
+    line->Set_Colour(QColor(Keys_Line_Paper));
+    line->Set_Font_Colour(QColor(Keys_Line_Ink));
+    line->setText(QString::fromUtf8(Keys_Line_Text));
+    line->setAttribute(Qt::WA_TransparentForMouseEvents); // a click still closes the rules
+    line->hide();
+    Keys_Line = line;
+
     // Keys reach whichever control of the window has the focus, or the window itself.
     qApp->installEventFilter(this);
 }
@@ -185,9 +207,14 @@ bool Keyboard_Play::Key(const QKeyEvent &event)
                 Show_Mark();
             return true;
         }
-        return Is_Navigation(key);
+        if (!Is_Navigation(key))
+            return false;
+        Shown = true; // the keyboard is in use: the rules name its keys
+        Place_Mark();
+        return true;
     }
     if (key == Qt::Key_F1) {
+        Shown = true;
         Activate(Form.tb_Help);
         Place_Mark();
         return true;
@@ -314,12 +341,15 @@ void Keyboard_Play::Hide_Mark()
         return;
     Shown = false;
     Frame->hide();
+    Keys_Line->hide();
 }
 
 void Keyboard_Play::Place_Mark()
 {
+    const bool rules = !Form._Help->isHidden();
+    Keys_Line->setVisible(Shown && rules);
     QWidget *control = Marked();
-    if (!Shown || !control || !Form._Help->isHidden()) {
+    if (!Shown || !control || rules) {
         Frame->hide();
         return;
     }

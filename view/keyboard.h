@@ -3,7 +3,8 @@
 // arrows move it within a part of the window and between parts, Tab goes to the next
 // part, Space or Enter does what a click on the marked control does. The mark is a
 // widget of its own over the board, so the drawing of cells never changes; it shows
-// only after a key was used, and a mouse click hides it again.
+// only after a key was used, and a mouse click hides it again. The rules picture then
+// gets a line that names the keys.
 #pragma once
 
 #include <QObject>
@@ -35,6 +36,8 @@ public:
     bool Mark_Shown() const { return Shown; }
     // The frame drawn around the marked control.
     QWidget *Mark() const { return Frame; }
+    // The line of keys shown over the rules while the keyboard is in use.
+    QWidget *Help_Line() const { return Keys_Line; }
 
     // The controls of a part in order; the question labels count only while they ask.
     QList<QWidget *> Controls(Key_Zone zone) const;
@@ -59,6 +62,7 @@ private:
 
     T_Form &Form;
     QWidget *Frame;
+    QWidget *Keys_Line;
     Key_Zone Current = Key_Zone::Menu;
     std::array<int, Key_Zone_Count> At{};
     bool Shown = false;
