@@ -13,6 +13,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <utility>
@@ -157,6 +158,9 @@ TEST_F(Told_Names, Strip_Cells_And_Labels)
     EXPECT_EQ(QAccessible::queryAccessibleInterface(f.tb_Level_2)->role(), QAccessible::RadioButton);
     EXPECT_TRUE(state_of(f.tb_Level_0).checked);
     EXPECT_EQ(text(name_of(f.tb_Help)), "Zasady gry");
+    EXPECT_EQ(text(name_of(f.l_I_7)), "najlepszy wynik na poziomie 1: brak");
+    f.l_I_D->setText(QStringLiteral("20"));
+    EXPECT_EQ(text(name_of(f.l_I_D)), "najlepszy wynik na poziomie 7: 20");
 }
 
 // Names come from the store: when its files or its folder change, the new names are told.
@@ -343,6 +347,15 @@ TEST_F(Keyboard_Game, A_Warm_Up_Game_Won_From_The_Keyboard_Alone)
 
     keys->Press();
     ASSERT_EQ(f.Game.State, Game_State::Warm_Up);
+    // Choosing a question brings its place back into the border window.
+    const int asked = f.Game.Answer[0];
+    keys->To_Zone(Key_Zone::Border);
+    keys->Key(Qt::Key_PageDown);
+    keys->Key(Qt::Key_PageDown);
+    ASSERT_EQ(f.sc_Navig->value(), 2 * Window_Cells);
+    keys->Press_Control(f.l_IQuest_0);
+    EXPECT_EQ(f.Game.No_Answer, 0);
+    EXPECT_EQ(f.sc_Navig->value(), std::clamp(asked - 7, 0, Last_Offset));
     ASSERT_TRUE(keys->Answer_All()) << "stuck";
     ASSERT_EQ(f.Game.State, Game_State::End_Show);
     EXPECT_EQ(f.G_Level.Result_Level[0], f.Game.Count_NoHide) << "a spotless game keeps its score";

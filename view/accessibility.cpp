@@ -21,7 +21,7 @@ struct R_Control_Name {
     const char *Object;
     const char *Name;
 };
-constexpr std::array<R_Control_Name, 27> Control_Names = {{
+constexpr std::array<R_Control_Name, 28> Control_Names = {{
     // menu bar
     {"i_Logo", "Rytmownik"},
     {"tb_Start", "Rozpocznij grę"},
@@ -53,6 +53,7 @@ constexpr std::array<R_Control_Name, 27> Control_Names = {{
     {"tb_Help", "Zasady gry"},
     {"i_Projekt", "Odznaka projektu"},
     {"p_INResult", "Twoje najlepsze wyniki"},
+    {"i_AllRights", "Rytmownik, gra o szlaczkach dla dzieci, wolne oprogramowanie"},
     {"_Help", "Zasady gry"},
 }};
 
@@ -308,6 +309,12 @@ QString T_Form::Accessible_Name(const QWidget *control) const
     }
     if (control == l_IStatist)
         return QStringLiteral("liczba odkrytych miejsc: %1").arg(l_IStatist->text().trimmed());
+    if (const int r = Position(Result_Value, control); r >= 0) {
+        const QString value = Result_Value[static_cast<std::size_t>(r)]->text().trimmed();
+        return QStringLiteral("najlepszy wynik na poziomie %1: %2")
+            .arg(r + 1)
+            .arg(value == QLatin1String("?") ? QStringLiteral("brak") : value);
+    }
     return {};
 }
 

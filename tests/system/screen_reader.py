@@ -6,6 +6,7 @@
     screen_reader.py match REGEX [--focused] [--in NAME] [--wait S]
                                                prints the first name matching REGEX
     screen_reader.py press REGEX [--in NAME]   the press action of the control so named
+    screen_reader.py count REGEX [--in NAME]   how many names match REGEX
     (--in looks only inside the control named NAME, such as "Szlaczek")
     screen_reader.py listen SECONDS            prints "ready", then for that long every event
                                                of names and focus: type, then the source's name
@@ -122,6 +123,10 @@ def main(argv):
         return 0
 
     pattern = re.compile(args[0])
+    if command == "count":
+        found = poll(lambda: controls(inside) or None, wait) or []
+        print(sum(1 for control in found if pattern.search(control.name or "")))
+        return 0
 
     def matching():
         for control in controls(inside):

@@ -60,6 +60,10 @@ rytm_wait_pixel "$main" 400 350 is 611F1F 10 || rytm_fail "Escape did not put th
 reader match '^Rozpocznij grę$' --focused >/dev/null || rytm_fail "the mark's control is not told as focused"
 xdotool key Return
 rytm_wait_pixel "$main" $border_cell_0 is $colour_free 10 || rytm_fail "Enter did not start a game"
+# Every cell of both rows tells its place and what it shows.
+[ "$(reader count '^miejsce [0-9]+, .' --in Szlaczek)" = 16 ] || rytm_fail "not every border cell is named"
+[ "$(reader count '^miejsce [0-9]+, .' --in 'Miejsca odkryte')" = 26 ] || rytm_fail "not every strip cell is named"
+reader match '^pytanie: który obrazek stoi na miejscu [0-9]+\?$' >/dev/null || rytm_fail "the question is not told"
 
 # From here every change of a name and of the focus is heard as an event.
 events=$RYTM_TMP/events.txt
