@@ -53,6 +53,30 @@ QString Shown(const QString &path)
     return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
 }
 
+// Why a file could not be opened or read, in the player's language; the system's own
+// texts are English.
+QString Reason(int error)
+{
+    switch (error) {
+    case ENOENT:
+        return QStringLiteral("nie ma takiego pliku");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("brak uprawnień do odczytu");
+    case EISDIR:
+        return QStringLiteral("to jest folder, a nie plik");
+    case EIO:
+        return QStringLiteral("błąd odczytu z dysku");
+    case ENOMEM:
+        return QStringLiteral("brak pamięci");
+    case EMFILE:
+    case ENFILE:
+        return QStringLiteral("otwarto już zbyt wiele plików");
+    default:
+        return QStringLiteral("błąd systemu nr %1").arg(error);
+    }
+}
+
 // One store file kept open between requests (see Close_Pikto_Store); a file that
 // disappeared fails as at its first opening.
 class Store_File {
@@ -71,7 +95,7 @@ public:
         if (fd_ < 0 || ::fstat(fd_, &stat_) != 0) {
             const int error = errno;
             Close();
-            Fail(QStringLiteral("Cannot open the pictogram file %1: %2.").arg(Shown(path), qt_error_string(error)));
+            Fail(QStringLiteral("Nie można otworzyć pliku piktogramów %1: %2.").arg(Shown(path), Reason(error)));
         }
         records_ = static_cast<std::int64_t>(stat_.st_size) / record_size;
     }
@@ -104,8 +128,8 @@ public:
             if (got < 0 && errno == EINTR)
                 continue;
             if (got <= 0)
-                Fail(QStringLiteral("Cannot read the pictogram file %1: %2.")
-                         .arg(Shown(path_), got < 0 ? qt_error_string(errno) : QStringLiteral("it ends early")));
+                Fail(QStringLiteral("Nie można odczytać pliku piktogramów %1: %2.")
+                         .arg(Shown(path_), got < 0 ? Reason(errno) : QStringLiteral("plik kończy się za wcześnie")));
             into += got;
             at += got;
             size -= got;
@@ -130,7 +154,7 @@ struct Store_Files_Open {
     {
         folder.clear();
         if (!QFileInfo(store_folder).isDir())
-            Fail(QStringLiteral("The pictogram folder %1 does not exist.").arg(Shown(store_folder)));
+            Fail(QStringLiteral("Folder piktogramów %1 nie istnieje.").arg(Shown(store_folder)));
         index.Open(store_folder + QLatin1String(Index_File_Name), Index_Record_Size);
         data.Open(store_folder + QLatin1String(Data_File_Name), Chunk_Record_Size);
         folder = store_folder;
@@ -158,7 +182,7 @@ Store_Files_Open &Open_Store()
 QByteArray Read_Store(Store_Files_Open &store, int id, QString *name)
 {
     if (id < 0 || id >= store.index.Records())
-        Fail(QStringLiteral("Pictogram %1 is not in the index %2 (%3 records).")
+        Fail(QStringLiteral("Piktogramu nr %1 nie ma w spisie %2 (liczba zapisów: %3).")
                  .arg(id)
                  .arg(Shown(store.index.Path()))
                  .arg(store.index.Records()));
@@ -172,14 +196,18 @@ QByteArray Read_Store(Store_Files_Open &store, int id, QString *name)
     if (index.Chunk_Count <= 0)
         return data;  // no data: the decoder says so
     if (index.First_Chunk < 0)
-        Fail(QStringLiteral("Pictogram %1 has a negative first chunk (%2).").arg(id).arg(index.First_Chunk));
-    if (std::int64_t{index.Chunk_Count} * Chunk_Payload_Max > Max_Pikto_Bytes)
-        Fail(QStringLiteral("Pictogram %1 claims %2 chunks, more than a pictogram can hold.")
+        Fail(QStringLiteral("Piktogram nr %1 ma w spisie %2 ujemny numer pierwszej części (%3).")
                  .arg(id)
+                 .arg(Shown(store.index.Path()))
+                 .arg(index.First_Chunk));
+    if (std::int64_t{index.Chunk_Count} * Chunk_Payload_Max > Max_Pikto_Bytes)
+        Fail(QStringLiteral("Piktogram nr %1 ma w spisie %2 za dużo części (%3).")
+                 .arg(id)
+                 .arg(Shown(store.index.Path()))
                  .arg(index.Chunk_Count));
     const std::int64_t end = std::int64_t{index.First_Chunk} + index.Chunk_Count;
     if (end > store.data.Records())
-        Fail(QStringLiteral("Pictogram %1 needs chunks %2 to %3, but %4 has %5 records.")
+        Fail(QStringLiteral("Piktogram nr %1 potrzebuje części od %2 do %3, a plik %4 ma ich tylko %5.")
                  .arg(id)
                  .arg(index.First_Chunk)
                  .arg(end - 1)
@@ -256,19 +284,22 @@ QByteArray Read_Pikto_Data(const QString &folder, int id, QString *name)
     }
 }
 
-QImage Decode_Png(QByteArrayView png)
+QImage Decode_Png(QByteArrayView png, const QString &folder, int id)
 {
+    // Built only for a message: the folder's absolute path costs a look at the disk.
+    const auto what = [&] { return id < 0 ? QStringLiteral("Piktogram") : Pikto_Source(folder, id); };
     if (png.isEmpty())
-        Fail(QStringLiteral("The pictogram has no PNG data."));
+        Fail(QStringLiteral("%1 nie ma danych obrazka PNG.").arg(what()));
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
     // The simplified API catches libpng's errors itself: no longjmp crosses our frames.
     if (!png_image_begin_read_from_memory(&image, png.data(), static_cast<png_size_t>(png.size())))
-        Fail(QStringLiteral("The pictogram is not a readable PNG image: %1.").arg(QString::fromUtf8(image.message)));
+        Fail(QStringLiteral("%1 nie jest poprawnym obrazkiem PNG.").arg(what()));
     Png_Image_Guard guard{&image};
     if (image.width > Max_Pikto_Side || image.height > Max_Pikto_Side)
-        Fail(QStringLiteral("The pictogram is %1 x %2 pixels, larger than %3 x %3.")
+        Fail(QStringLiteral("%1 ma %2 x %3 pikseli, więcej niż %4 x %4.")
+                 .arg(what())
                  .arg(image.width)
                  .arg(image.height)
                  .arg(Max_Pikto_Side));
@@ -277,10 +308,10 @@ QImage Decode_Png(QByteArrayView png)
     image.format = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
     QImage result(static_cast<int>(image.width), static_cast<int>(image.height), QImage::Format_ARGB32);
     if (result.isNull())
-        Fail(QStringLiteral("Not enough memory for a pictogram of %1 x %2 pixels.").arg(image.width).arg(image.height));
+        Fail(QStringLiteral("Brak pamięci na obrazek %1 x %2 pikseli (%3).").arg(image.width).arg(image.height).arg(what()));
     if (!png_image_finish_read(&image, nullptr, result.bits(), static_cast<png_int_32>(result.bytesPerLine()),
                                nullptr))
-        Fail(QStringLiteral("The pictogram's PNG data is damaged: %1.").arg(QString::fromUtf8(image.message)));
+        Fail(QStringLiteral("%1 ma uszkodzone dane obrazka PNG.").arg(what()));
     return result;
 }
 
@@ -289,9 +320,14 @@ void Close_Pikto_Store()
     Open_Store().Close();
 }
 
+QString Pikto_Source(const QString &folder, int id)
+{
+    return QStringLiteral("Piktogram nr %1 z pliku %2").arg(id).arg(Shown(folder + QLatin1String(Data_File_Name)));
+}
+
 QImage Load_Pikto(const QString &folder, int id, QString *name)
 {
-    return Decode_Png(Read_Pikto_Data(folder, id, name));
+    return Decode_Png(Read_Pikto_Data(folder, id, name), folder, id);
 }
 
 } // namespace rytm

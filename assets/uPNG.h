@@ -49,8 +49,12 @@ void Append_Chunk_Payload(std::span<const char, Chunk_Record_Size> record, QByte
 // as the index record is read. Throws rytm::Error.
 QByteArray Read_Pikto_Data(const QString &folder, int id, QString *name = nullptr);
 
-// Decodes a whole PNG file held in memory with libpng. Throws rytm::Error.
-QImage Decode_Png(QByteArrayView png);
+// Decodes a whole PNG file held in memory with libpng. Throws rytm::Error; its message
+// names pictogram `id` of the store in `folder` when an id is given.
+QImage Decode_Png(QByteArrayView png, const QString &folder = {}, int id = -1);
+
+// How the messages of Load_Pikto name pictogram `id` of the store in `folder`.
+QString Pikto_Source(const QString &folder, int id);
 
 // The store files stay open between requests; before each request their paths are
 // checked against the open files (device, inode, size, times), so a store replaced on

@@ -4,6 +4,9 @@
 #include "game/uGame.h"
 
 #include <QScrollBar>
+#include <QStringList>
+
+#include <algorithm>
 
 #include "patterns/level_tables.h"
 
@@ -107,6 +110,58 @@ void T_Form::Show_Answer(T_Image *cell)
     Show_Pos = 0;
     sc_NavigChange();
     Game.State = Game_State::End_Show;
+}
+
+bool T_Form::Question_Unanswerable(int place) const
+{
+    const int pikto = T_Border_Pict[static_cast<std::size_t>(place)];
+    for (int t = 0; t < Strip_Cells; ++t) {
+        if (T_Border_Pict[static_cast<std::size_t>(t)] != pikto)
+            continue;
+        if (T_Border_Visb[t])
+            return false;
+        const bool question_place = std::find(Game.Answer.begin(), Game.Answer.end(), t) != Game.Answer.end();
+        if (!T_Border_Used[t] && !question_place)
+            return false;
+    }
+    // A strip place showing this pictogram can be uncovered only by a click (it is
+    // blocked) or by a right answer about it (which needs one uncovered already).
+    return true;
+}
+
+int T_Form::Unanswerable_Questions(int slots) const
+{
+    int trapped = 0;
+    for (int i = 0; i < slots; ++i) {
+        const int place = Game.Answer[static_cast<std::size_t>(i)];
+        trapped += place >= 0 && place < Place_Count && Question_Unanswerable(place);
+    }
+    return trapped;
+}
+
+void T_Form::Tell_Unanswerable()
+{
+    if (Unanswerable_Told)
+        return;
+    QStringList places;
+    for (int place : Game.Answer)
+        if (place >= 0 && place < Place_Count && Question_Unanswerable(place))
+            places << QString::number(place + 1);
+    if (places.isEmpty())
+        return;
+    Unanswerable_Told = true;
+    const QString which = places.size() == 1
+                              ? QStringLiteral("Na pytanie o miejsce %1 nie można już odpowiedzieć: "
+                                               "tego obrazka nie da się już odkryć w pasku u góry.")
+                                    .arg(places.first())
+                              : QStringLiteral("Na pytania o miejsca %1 nie można już odpowiedzieć: "
+                                               "tych obrazków nie da się już odkryć w pasku u góry.")
+                                    .arg(places.mid(0, places.size() - 1).join(QStringLiteral(", "))
+                                         + QStringLiteral(" i ") + places.last());
+    l_Unanswerable->setText(which + QStringLiteral(" Naciśnij Start, aby zacząć nową grę."));
+    l_Unanswerable->show();
+    if (Sound_Folder_Exists())
+        Play_Sound(Sound_End_Spoilt);
 }
 
 void T_Form::tb_KnowClick(QObject *)

@@ -133,12 +133,25 @@ void T_Form::Place_Questions()
     for (int i = 0; i < questions.Count; ++i) {
         int &place = Game.Answer[static_cast<std::size_t>(i)];
         const R_Question_Band &band = questions.Bands[static_cast<std::size_t>(i)];
+        const int trapped_before = Unanswerable_Questions(i);
         // An empty slot reads as uncovered, so every question draws at least once;
         // after 10000 draws any place is taken, covered again if need be.
         while (T_Border_Visb[place]) {
             place = band.Base + Random.Below(band.Range);
             if (++draws > Max_Question_Draws)
                 T_Border_Visb[place] = false;
+        }
+        // A question that could never be answered, or that would take the last answer
+        // of one placed before it, moves to another covered place of its band while
+        // one may serve. Only a game that would have been trapped draws more than
+        // before, and these draws never cover a place again.
+        const auto traps = [&] {
+            return Question_Unanswerable(place) || Unanswerable_Questions(i) > trapped_before;
+        };
+        for (int tries = 0; tries < Max_Question_Draws && traps(); ++tries) {
+            const int other = band.Base + Random.Below(band.Range);
+            if (!T_Border_Visb[other])
+                place = other;
         }
     }
 
@@ -161,6 +174,7 @@ void T_Form::Place_Questions()
             T_Border_Used[place] = true;
     l_NoHide->setText(G_Level.Show_Question ? QStringLiteral("   MIEJSCA ODKRYTE I WYBÓR ODPOWIEDZI")
                                             : QStringLiteral("   WYBÓR ODPOWIEDZI"));
+    Tell_Unanswerable();
 }
 
 } // namespace rytm

@@ -23,6 +23,7 @@
 #include <array>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 class QCheckBox;
 class QGroupBox;
@@ -159,6 +160,7 @@ public:
     T_Panel *p_Answer;
     T_Image *i_Answer_T, *i_Answer_F;
     T_Label *l_A_Answer;
+    T_Label *l_Unanswerable; // hidden unless a question can no longer be answered
     T_Panel *p_Result;
     T_Label *l_NStatist_0, *l_IStatist;
 
@@ -227,6 +229,14 @@ public:
     void Show_Answer(T_Image *cell);
     void tb_KnowClick(QObject *sender = nullptr);
     void tb_NoKnowClick(QObject *sender = nullptr);
+    // True when the question at `place` can never be answered: no strip place that
+    // shows its pictogram is uncovered, and every one of them is blocked (question
+    // places count as blocked). Nothing can uncover such a strip place any more.
+    bool Question_Unanswerable(int place) const;
+    // How many of the placed, open questions among the first `slots` are unanswerable.
+    int Unanswerable_Questions(int slots = Question_Slots) const;
+    // Tells the child, once per game, that a question can no longer be answered.
+    void Tell_Unanswerable();
 
     // ---- End-of-game show (game/end_show.cpp)
     void t_End_GameTimer();
@@ -271,6 +281,9 @@ public:
     void i_ProjektMouseDown(Qt::MouseButton button, int shift, int x, int y);
     void i_ProjektMouseUp(Qt::MouseButton button, int shift, int x, int y);
     void i_LogoClick();
+    // Uncovered flags (indices -1..192) that the badge's press turned on and its
+    // release turns off again; empty while the badge is not held.
+    std::vector<int> Badge_Uncovered;
 
     // ---- Keyboard play (view/keyboard.cpp) and what assistive technology is told
     //      (view/accessibility.cpp)
@@ -311,6 +324,7 @@ private:
     void Show_Pending_Error();
 
     Sound_Player *Player = nullptr;
+    bool Unanswerable_Told = false; // the message of Tell_Unanswerable stands
     std::unique_ptr<Pictogram_Cache> Pikto_Cache;
     Keyboard_Play *Keys = nullptr;
     // Names last told to assistive technology: border cells, strip cells, question

@@ -45,6 +45,8 @@ void T_Form::Show_Picto(T_Image *cell)
     Draw_Cells(Region_Name(Region_Border), 0, Window_Cells);
     Draw_Cells(Region_Name(Region_Strip), 0, Strip_Cells);
     Count_Uncovered();
+    // Blocking may have taken the last strip place a placed question could be answered at.
+    Tell_Unanswerable();
 }
 
 void T_Form::MouseMove_Border(T_Image *cell, int, int, int)

@@ -207,9 +207,10 @@ TEST_F(Window_Test, RegionLookups)
     EXPECT_EQ(QColor(f.i_04->Picture().pixel(20, 20)), Untouched);
 }
 
-// A failed pictogram read ends that draw at the failing cell and leaves the rest of the
-// handler to run; the box follows once the handler is done, with the error's message.
-TEST_F(Window_Test, StoreErrorStopsTheDrawNotTheHandler)
+// A failed pictogram read marks its cell as a missing picture and the draw goes on, so
+// no cell keeps what it showed before; the rest of the handler runs, and one box follows
+// once the handler is done, with the error's own Polish message.
+TEST_F(Window_Test, StoreErrorMarksTheCellAndDrawsOn)
 {
     T_Form &f = *Form;
     for (int place = 0; place < Strip_Cells; ++place) {
@@ -218,15 +219,17 @@ TEST_F(Window_Test, StoreErrorStopsTheDrawNotTheHandler)
         f.Strip_Cell[place]->Bitmap().fill(Untouched);
     }
     f.T_Border_Pict[5] = Missing_Id;
+    f.T_Border_Pict[9] = Missing_Id;
 
     // A handler's steps: draw the strip, then recount.
     f.Draw_Cells(QStringLiteral("MIEJSCA ODKRYTE"), 0, Strip_Cells);
     f.Count_Uncovered();
 
     EXPECT_EQ(f.l_IStatist->text(), QStringLiteral("26"));
+    const QColor missing(0xE4, 0xE4, 0xE4);
     for (int k = 0; k < Strip_Cells; ++k)
-        EXPECT_TRUE(Near(f.Strip_Cell[k]->Picture().pixel(14, 14), k < 5 ? Pikto_1_Colour : Untouched))
-            << "cell " << k;
+        EXPECT_TRUE(Near(f.Strip_Cell[k]->Picture().pixel(14, 14), k == 5 || k == 9 ? missing : Pikto_1_Colour))
+            << "cell " << k << " is " << Describe(f.Strip_Cell[k]->Picture().pixel(14, 14));
     EXPECT_EQ(f.Error_Box(), nullptr) << "the box waits until the handler has returned";
 
     QCoreApplication::processEvents();
@@ -237,8 +240,9 @@ TEST_F(Window_Test, StoreErrorStopsTheDrawNotTheHandler)
     EXPECT_EQ(box->icon(), QMessageBox::Critical);
     EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
     EXPECT_TRUE(box->text().endsWith(QLatin1Char('.')));
-    EXPECT_FALSE(box->text().endsWith(QStringLiteral("..")));
-    EXPECT_GT(box->text().size(), 1);
+    EXPECT_EQ(box->text(), QStringLiteral("Piktogramu nr %1 nie ma w spisie %2E.bt (liczba zapisów: 4).")
+                               .arg(Missing_Id)
+                               .arg(Store_Folder()));
 
     // More errors while the box is open (the end-show timer keeps drawing) add no box.
     for (int tick = 0; tick < 3; ++tick) {

@@ -2,6 +2,7 @@
 // Damaged and vanishing data folders (a store copied badly to a USB stick, a sound
 // folder deleted while a child plays): the window plays on, its records stay right,
 // and the player sees at most one error box at a time.
+#include "assets/errors.h"
 #include "assets/uPNG.h"
 #include "auto_player.h"
 #include "game/uGame.h"
@@ -20,7 +21,9 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <functional>
+#include <ostream>
 #include <map>
 #include <memory>
 #include <set>
@@ -169,7 +172,24 @@ struct Fault {
     When At;
     bool Box;   // a store fault shows the box; sound and marker faults stay silent
     std::function<void(Folders &, T_Form &)> Apply;
+    const char *Says = nullptr;  // the box's Polish sentence holds this
+    const char *Names = nullptr; // and names this file or folder
 };
+
+// ctest lists each case by its fault's name.
+void PrintTo(const Fault &fault, std::ostream *out)
+{
+    *out << fault.Name;
+}
+
+// What the cells of a draw show (0xAARRGGBB), sampled away from frames and marks.
+constexpr QRgb Fill_Free = 0xFFD7E1E1;
+constexpr QRgb Fill_Blocked = 0xFFFCE99A;
+constexpr QRgb Fill_Paper = 0xFFFAFAFA;
+constexpr QRgb Fill_Background = 0xFFEFEBD6;
+constexpr QRgb Fill_Missing = 0xFFE4E4E4;
+const QPoint Border_Sample(6, 20); // left of a question mark, inside every frame
+const QPoint Strip_Sample(14, 14);
 
 void Remove_Folder(const QString &path)
 {
@@ -218,6 +238,46 @@ protected:
         const std::string broken = Broken_Record_Rule(*Form);
         EXPECT_EQ(broken, "") << "after " << what;
         EXPECT_LE(Box_Watch::Open_Boxes(), 1) << "after " << what;
+    }
+
+    // Every cell of the border window and of the strip shows the true state of its
+    // place: an uncovered place its picture, or the missing-picture cell when the store
+    // cannot give that picture now; a covered place its fill. Nothing stale is left.
+    void Check_Rows(const char *what)
+    {
+        SCOPED_TRACE(std::string("the cells after ") + what);
+        const auto picture_colour = [this](int place) {
+            const int id = Form->T_Border_Pict[static_cast<std::size_t>(place)];
+            try {
+                Load_Pikto(Dir.Base(), id);
+            } catch (const Error &) {
+                return QColor::fromRgba(Fill_Missing);
+            }
+            return QColor::fromHsv((id * 37) % 360, 200, 220);
+        };
+        for (int k = 0; k < Window_Cells; ++k) {
+            const int place = Form->Game.Offset + k;
+            QColor want;
+            if (Form->T_Border_Visb[place])
+                want = picture_colour(place);
+            else if (std::find(Form->Game.Answer.begin(), Form->Game.Answer.end(), place) != Form->Game.Answer.end())
+                want = QColor::fromRgba(Fill_Paper);
+            else
+                want = QColor::fromRgba(Form->T_Border_Used[place] ? Fill_Blocked : Fill_Free);
+            const QRgb got = Form->Border_Cell[static_cast<std::size_t>(k)]->Picture().pixel(Border_Sample);
+            EXPECT_TRUE(rytm::testing::Near(got, want)) << "border cell " << k << " (place " << place << ") is "
+                                                        << rytm::testing::Describe(got) << ", not "
+                                                        << want.name().toStdString();
+        }
+        for (int t = 0; t < Strip_Cells; ++t) {
+            const T_Image *cell = Form->Strip_Cell[static_cast<std::size_t>(t)];
+            if (cell->isHidden())
+                continue;
+            const QColor want = Form->T_Border_Visb[t] ? picture_colour(t) : QColor::fromRgba(Fill_Background);
+            const QRgb got = cell->Picture().pixel(Strip_Sample);
+            EXPECT_TRUE(rytm::testing::Near(got, want)) << "strip cell " << t << " is " << rytm::testing::Describe(got)
+                                                        << ", not " << want.name().toStdString();
+        }
     }
 
     int Uncovered() const
@@ -276,6 +336,7 @@ TEST_P(Fault_Matrix, GamePlaysOnWithRightRecords)
     const int count = Form->Game.Count_NoHide;
     Player->Uncover(place);
     Step("uncovering a place");
+    Check_Rows("uncovering a place");
     EXPECT_TRUE(Form->T_Border_Visb[place]);
     EXPECT_EQ(Form->Game.Count_NoHide, Uncovered());
     EXPECT_GT(Form->Game.Count_NoHide, count);
@@ -301,7 +362,12 @@ TEST_P(Fault_Matrix, GamePlaysOnWithRightRecords)
 
     EXPECT_LE(Boxes.Most_At_Once, 1);
     if (fault.Box) {
-        EXPECT_GE(Boxes.Shown, 1) << "a store fault went untold";
+        ASSERT_GE(Boxes.Shown, 1) << "a store fault went untold";
+        // Told in Polish, naming what the teacher has to mend, under the program's name.
+        const QString &told = Boxes.Texts.front();
+        EXPECT_TRUE(told.startsWith(QStringLiteral("Rytmownik: "))) << told.toStdString();
+        EXPECT_TRUE(told.contains(QString::fromUtf8(fault.Says))) << told.toStdString();
+        EXPECT_TRUE(told.contains(QString::fromUtf8(fault.Names))) << told.toStdString();
     } else {
         EXPECT_EQ(Boxes.Shown, 0);
     }
@@ -315,6 +381,7 @@ TEST_P(Fault_Matrix, GamePlaysOnWithRightRecords)
     const int next = Free_Place();
     Player->Uncover(next);
     Step("uncovering in the next game");
+    Check_Rows("uncovering in the next game");
     EXPECT_TRUE(Form->T_Border_Visb[next]);
     EXPECT_EQ(Form->Game.Count_NoHide, 1);
     EXPECT_LE(Boxes.Most_At_Once, 1);
@@ -325,22 +392,29 @@ TEST_P(Fault_Matrix, GamePlaysOnWithRightRecords)
 
 const Fault Faults[] = {
     // The pictogram store, damaged before the game or while it runs.
-    {"MissingBase", When::Before_Start, true, [](Folders &d, T_Form &) { Remove_Folder(d.Base()); }},
-    {"MissingBaseDuringGame", When::During_Game, true, [](Folders &d, T_Form &) { Remove_Folder(d.Base()); }},
-    {"MissingIndex", When::During_Game, true, [](Folders &d, T_Form &) { ASSERT_TRUE(QFile::remove(d.Index())); }},
-    {"MissingData", When::During_Game, true, [](Folders &d, T_Form &) { ASSERT_TRUE(QFile::remove(d.Data())); }},
+    {"MissingBase", When::Before_Start, true, [](Folders &d, T_Form &) { Remove_Folder(d.Base()); },
+     "Folder piktogramów ", "/Base"},
+    {"MissingBaseDuringGame", When::During_Game, true, [](Folders &d, T_Form &) { Remove_Folder(d.Base()); },
+     "Folder piktogramów ", "/Base"},
+    {"MissingIndex", When::During_Game, true, [](Folders &d, T_Form &) { ASSERT_TRUE(QFile::remove(d.Index())); },
+     "Nie można otworzyć pliku piktogramów ", "E.bt: nie ma takiego pliku."},
+    {"MissingData", When::During_Game, true, [](Folders &d, T_Form &) { ASSERT_TRUE(QFile::remove(d.Data())); },
+     "Nie można otworzyć pliku piktogramów ", "D.bb: nie ma takiego pliku."},
     {"TruncatedData", When::During_Game, true,
      // cut in the middle of its second record, as a copy that stopped early
-     [](Folders &d, T_Form &) { ASSERT_TRUE(QFile::resize(d.Data(), Chunk_Record_Size + Chunk_Record_Size / 2)); }},
+     [](Folders &d, T_Form &) { ASSERT_TRUE(QFile::resize(d.Data(), Chunk_Record_Size + Chunk_Record_Size / 2)); },
+     " potrzebuje części od ", "D.bb ma ich tylko 1."},
     {"IdBeyondIndex", When::Before_Start, true,
-     [](Folders &d, T_Form &) { ASSERT_TRUE(QFile::resize(d.Index(), Index_Record_Size)); }},
+     [](Folders &d, T_Form &) { ASSERT_TRUE(QFile::resize(d.Index(), Index_Record_Size)); },
+     " nie ma w spisie ", "E.bt (liczba zapisów: 1)."},
     {"NoChunks", When::Before_Start, true,
      [](Folders &d, T_Form &) {
          QByteArray index = d.Read(d.Index());
          for (qsizetype at = 0; at + Index_Record_Size <= index.size(); at += Index_Record_Size)
              qToLittleEndian<qint32>(0, index.data() + at + 4);
          d.Write(d.Index(), index);
-     }},
+     },
+     " nie ma danych obrazka PNG.", "D.bb"},
     {"CorruptPng", When::During_Game, true,
      [](Folders &d, T_Form &) {
          QByteArray data = d.Read(d.Data());
@@ -350,9 +424,12 @@ const Fault Faults[] = {
                  data[at + 2 + i] = static_cast<char>(data[at + 2 + i] ^ 0x5A);
          }
          d.Write(d.Data(), data);
-     }},
-    {"PngBomb", When::Before_Start, true, [](Folders &d, T_Form &) { d.Write_Store(Bomb_Picture); }},
-    {"StoreErrorEveryShowTick", When::Before_Show, true, [](Folders &d, T_Form &) { Remove_Folder(d.Base()); }},
+     },
+     " nie jest poprawnym obrazkiem PNG.", "D.bb"},
+    {"PngBomb", When::Before_Start, true, [](Folders &d, T_Form &) { d.Write_Store(Bomb_Picture); },
+     " ma 60000 x 60000 pikseli, więcej niż 4096 x 4096.", "D.bb"},
+    {"StoreErrorEveryShowTick", When::Before_Show, true, [](Folders &d, T_Form &) { Remove_Folder(d.Base()); },
+     "Folder piktogramów ", "/Base"},
     // The sounds: silence, never a box.
     {"MissingSound", When::Before_Start, false, [](Folders &d, T_Form &) { Remove_Folder(d.Sound()); }},
     {"SoundDeletedDuringGame", When::During_Game, false, [](Folders &d, T_Form &) { Remove_Folder(d.Sound()); }},

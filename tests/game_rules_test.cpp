@@ -7,6 +7,7 @@
 #include "auto_player.h"
 
 #include <QDir>
+#include <QFile>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -102,6 +103,18 @@ protected:
     {
         const R_Record_Sequences &cls = Tab_Record_Sequences[static_cast<std::size_t>(class_number)];
         form->Game.Sequence = Tab_Sequence[static_cast<std::size_t>(cls.From)];
+        form->Pick_Pictograms();
+        form->Build_Period();
+        form->Build_Border();
+    }
+
+    // Replaces the drawn pattern by this one (say "AB"), keeping the rest of the start.
+    void use_pattern(std::string_view pattern)
+    {
+        const auto found = std::find_if(Tab_Sequence.begin(), Tab_Sequence.end(),
+                                        [&](const R_Sequence &s) { return s.Sequence == pattern; });
+        ASSERT_NE(found, Tab_Sequence.end()) << pattern;
+        form->Game.Sequence = *found;
         form->Pick_Pictograms();
         form->Build_Period();
         form->Build_Border();
@@ -552,5 +565,224 @@ TEST_F(Rules, PlayerPlaysWholeGames)
             EXPECT_EQ(form->Result_Value[static_cast<std::size_t>(j)]->text(),
                       result == No_Result ? QStringLiteral("?") : QString::number(result));
         }
+    }
+}
+
+namespace {
+
+// What the draws of a game made: the pattern, the period's pictograms, the question
+// places and the count, in one line.
+std::string draw_record(const T_Form &f)
+{
+    std::string line(f.Game.Sequence.Sequence.view());
+    for (int j = 0; j < f.Game.Sequence.Period; ++j)
+        line += " " + std::to_string(f.T_Border_Pict[static_cast<std::size_t>(j)]);
+    line += " |";
+    for (int a : f.Game.Answer)
+        line += " " + std::to_string(a);
+    line += " | " + std::to_string(f.Game.Count_NoHide);
+    return line;
+}
+
+} // namespace
+
+// A game where no question is trapped draws exactly what it drew before questions
+// learnt to avoid traps: same pattern, pictograms, question places and count.
+TEST_F(Rules, NormalGamesDrawAsBefore)
+{
+    // pattern, pictograms of one period | question places | count, as drawn before
+    const std::array<const char *, Level_Count> expected = {
+        // warm-up levels 1..7
+        "AB 29 1035 | 1 9 13 -2 -2 | 0",
+        "ABCD 1511 5 1419 341 | 6 13 23 -2 -2 | 0",
+        "ABA 395 833 395 | 3 27 30 -2 -2 | 0",
+        "AAAB 995 995 995 375 | 4 22 46 -2 -2 | 0",
+        "ABBBAA 1245 1505 1505 1505 1245 1245 | 5 28 53 -2 -2 | 0",
+        "ABCDEFGE 1505 285 545 699 179 1539 851 179 | 6 15 59 -2 -2 | 0",
+        "A 337 | 0 -2 -2 -2 -2 | 0",
+        // scored levels 1..7, asked after one place of every picture in the strip
+        "ABCDE 1511 1419 1005 299 29 | 1 23 50 -2 -2 | 5",
+        "ABC 29 339 1419 | 7 21 43 -2 -2 | 3",
+        "ABCDEFG 995 917 247 87 1611 25 373 | 2 20 41 -2 -2 | 7",
+        "ABBCC 73 839 839 815 815 | 1 27 93 -2 -2 | 3",
+        "ABCAD 53 841 699 53 1185 | 9 27 68 137 -2 | 4",
+        "ABCDCAD 721 1539 731 351 731 721 351 | 4 27 55 117 -2 | 4",
+        "AABCAA 1019 1019 1017 1021 1019 1019 | 44 88 112 130 154 | 3",
+    };
+    for (int s_level = 0; s_level < Level_Count; ++s_level) {
+        SCOPED_TRACE("level " + std::to_string(s_level));
+        seed = 5000 + 100 * static_cast<std::uint32_t>(s_level);
+        start(s_level);
+        if (form->Game.State == Game_State::Uncovering) {
+            reveal_every_letter();
+            player->Click(form->tb_Know);
+        }
+        EXPECT_TRUE(form->l_Unanswerable->isHidden());
+        EXPECT_EQ(draw_record(*form), expected[static_cast<std::size_t>(s_level)]);
+        answer_all();
+    }
+}
+
+// A question that can no longer be answered (no strip place with its picture is
+// uncovered and all of them are blocked) is told to the child in the question area,
+// once, with the spoilt-game sound; the game itself goes on as it was. Questions placed
+// after such blocking are drawn where they can still be answered, while their band
+// offers such a place.
+TEST_F(Rules, UnanswerableQuestions)
+{
+    enum class Told { Never, When_Placed, After_Stride };
+    struct Case {
+        const char *What;
+        int Level;
+        std::string_view Pattern;
+        bool Know_First;          // scored: questions placed before the uncovering
+        std::vector<int> Stride;  // places uncovered, in this order
+        std::vector<int> Trapped; // letters that no strip place can show after the stride
+        Told Word;
+        int Named = 0;            // questions the word names; 0: any number
+    };
+    const std::vector<int> every_even = {0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24};
+    const std::vector<Case> cases = {
+        // "I know" after the stride: the first band (places 1..10) keeps covered A places
+        {"AB, stride leaving A places, I know", 7, "AB", false, {2, 6, 10, 14, 18, 22, 24}, {1}, Told::Never},
+        {"ABCDE, stride, I know", 13, "ABCDE", false, {0, 2, 5, 7, 10, 12, 15, 17, 20, 22}, {1, 3}, Told::Never},
+        // ... or has none left: the question is told as soon as it is placed
+        // (only the first band has none left: the later questions go elsewhere)
+        {"AB, every other place, I know", 7, "AB", false, every_even, {1}, Told::When_Placed, 1},
+        // questions placed first, trapped by the uncovering after "I don't know"
+        {"AB, I know, I don't know, stride", 7, "AB", true, every_even, {1}, Told::After_Stride},
+        {"warm-up, right neighbours blocked", 3, "AB", false, every_even, {1}, Told::After_Stride},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.What);
+        const bool scored = c.Level >= Mode_Scored;
+        const auto questions_trapped = [&] {
+            std::vector<int> places;
+            for (int a : form->Game.Answer)
+                if (a != No_Question
+                    && std::find(c.Trapped.begin(), c.Trapped.end(), letter_at(*form, a)) != c.Trapped.end())
+                    places.push_back(a);
+            return places;
+        };
+        // Where questions come first, a start with one on a letter the stride traps and
+        // none on a place of the stride (a question place there refuses the uncovering).
+        for (int tries = 0;; ++tries) {
+            ASSERT_LT(tries, 200) << "no start with a question to trap";
+            start(c.Level);
+            use_pattern(c.Pattern);
+            if (scored && !c.Know_First)
+                break;
+            if (scored)
+                player->Click(form->tb_Know);
+            const bool on_stride = std::any_of(c.Stride.begin(), c.Stride.end(), [&](int p) {
+                return std::find(form->Game.Answer.begin(), form->Game.Answer.end(), p) != form->Game.Answer.end();
+            });
+            if (!questions_trapped().empty() && !on_stride)
+                break;
+        }
+        if (scored && c.Know_First)
+            player->Click(form->tb_NoKnow);
+        played->clear();
+        EXPECT_TRUE(form->l_Unanswerable->isHidden());
+        for (int place : c.Stride) {
+            uncover(place);
+            ASSERT_TRUE(form->T_Border_Visb[place]) << place;
+        }
+        if (scored && !c.Know_First) {
+            EXPECT_TRUE(form->l_Unanswerable->isHidden());
+            player->Click(form->tb_Know);
+        }
+        const std::vector<int> heard = sounds_played();
+        const long spoilt = std::count(heard.begin(), heard.end(), Sound_End_Spoilt);
+
+        if (c.Word == Told::Never) {
+            EXPECT_TRUE(questions_trapped().empty());
+            EXPECT_TRUE(form->l_Unanswerable->isHidden());
+            EXPECT_EQ(spoilt, 0);
+            answer_all();
+            EXPECT_EQ(form->Game.State, Game_State::End_Show);
+            continue;
+        }
+        // Told at once, in Polish, naming the places of the trapped questions.
+        EXPECT_EQ(spoilt, 1);
+        ASSERT_FALSE(form->l_Unanswerable->isHidden());
+        const std::vector<int> places = questions_trapped();
+        ASSERT_FALSE(places.empty());
+        if (c.Named > 0) {
+            EXPECT_EQ(places.size(), static_cast<std::size_t>(c.Named));
+        }
+        const QString text = form->l_Unanswerable->text();
+        EXPECT_TRUE(text.startsWith(places.size() == 1 ? QStringLiteral("Na pytanie o miejsce ")
+                                                       : QStringLiteral("Na pytania o miejsca ")))
+            << text.toStdString();
+        for (int place : places)
+            EXPECT_TRUE(text.contains(QString::number(place + 1))) << text.toStdString();
+        EXPECT_TRUE(text.endsWith(QStringLiteral("Naciśnij Start, aby zacząć nową grę."))) << text.toStdString();
+        // Nothing else changes: the game goes on as before, and the word is not repeated.
+        if (form->Game.State == Game_State::Answering)
+            player->Click(form->tb_NoKnow);
+        const int state = form->Game.State;
+        const int count = form->Game.Count_NoHide;
+        uncover(100);
+        EXPECT_EQ(form->Game.State, state);
+        EXPECT_EQ(form->Game.Count_NoHide, count + 1);
+        EXPECT_EQ(sounds_played(), std::vector<int>{form->T_Border_Sound[100]});
+        EXPECT_FALSE(form->l_Unanswerable->isHidden());
+        // A new game takes the word away.
+        press_start();
+        EXPECT_TRUE(form->l_Unanswerable->isHidden());
+    }
+}
+
+// With the teacher's marker file, holding the badge shows the whole border, and letting
+// it go gives back exactly the child's own uncovered places: records, count and
+// blocking are as before the press, whichever keys were held, and even when the
+// marker file went away in between. The game then goes on counting from there.
+TEST_F(Rules, TeacherBadgeKeepsTheChildsPlaces)
+{
+    QTemporaryDir work;
+    ASSERT_TRUE(work.isValid());
+    const QString marker = work.path() + QStringLiteral("/A.txt");
+    form->Base_W = work.path() + QLatin1Char('/');
+    struct Case {
+        Qt::KeyboardModifiers Press, Release;
+        bool Marker_Leaves; // the file is taken away while the badge is held
+    };
+    const Case cases[] = {
+        {Qt::ControlModifier, Qt::ControlModifier, false},
+        {Qt::ControlModifier, Qt::NoModifier, false},
+        {Qt::NoModifier, Qt::NoModifier, false},
+        {Qt::NoModifier, Qt::ControlModifier, false},
+        {Qt::ShiftModifier | Qt::ControlModifier, Qt::ControlModifier, false},
+        {Qt::ControlModifier, Qt::ControlModifier, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(::testing::Message() << "press keys " << c.Press.toInt() << ", release keys "
+                                        << c.Release.toInt() << ", marker leaves " << c.Marker_Leaves);
+        QFile file(marker);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.close();
+        start(7);
+        for (int place : {3, 10, 20, 50, 60})
+            uncover(place);
+        ASSERT_EQ(form->Game.Count_NoHide, 5);
+        const Snapshot before = snapshot(*form);
+        const QImage window_before = form->Border_Cell[0]->Picture();
+
+        QTest::mousePress(form->i_Projekt, Qt::LeftButton, c.Press);
+        EXPECT_TRUE(std::all_of(&form->T_Border_Visb[-1], &form->T_Border_Visb[Place_Count] + 1,
+                                [](bool v) { return v; }));
+        if (c.Marker_Leaves) {
+            ASSERT_TRUE(QFile::remove(marker));
+        }
+        QTest::mouseRelease(form->i_Projekt, Qt::LeftButton, c.Release);
+
+        EXPECT_TRUE(snapshot(*form) == before);
+        if (c.Release == Qt::ControlModifier && !c.Marker_Leaves) {
+            EXPECT_EQ(form->Border_Cell[0]->Picture(), window_before) << "the window is redrawn as it was";
+        }
+        uncover(100);
+        EXPECT_EQ(form->Game.Count_NoHide, 6);
+        EXPECT_EQ(form->l_IStatist->text(), QStringLiteral("6"));
     }
 }

@@ -225,23 +225,23 @@ TEST(PiktoStore, Failures)
     const QByteArray truncated_png = good_png.left(good_png.size() - 20);
     auto chunks = [](const QByteArray &b) { return std::int32_t((b.size() + 254) / 255); };
     const Case cases[] = {
-        {"an id equal to the record count", 2, good_chunks, 1, not_png, 0, 0, "is not in the index"},
-        {"a negative id", -1, good_chunks, 1, not_png, 0, 0, "is not in the index"},
-        {"a partial last index record", 1, good_chunks, 1, not_png, 0, 1, "is not in the index"},
-        {"a chunk count of 0", 1, good_chunks, 0, not_png, 0, 0, "has no PNG data"},
-        {"a negative chunk count", 1, good_chunks, -5, not_png, 0, 0, "has no PNG data"},
-        {"a negative first chunk", 1, -1, 1, not_png, 0, 0, "negative first chunk"},
-        {"the lowest first chunk", 1, INT_MIN, 2, not_png, 0, 0, "negative first chunk"},
-        {"a huge chunk count", 1, good_chunks, INT_MAX, not_png, 0, 0, "more than a pictogram can hold"},
+        {"an id equal to the record count", 2, good_chunks, 1, not_png, 0, 0, "nie ma w spisie"},
+        {"a negative id", -1, good_chunks, 1, not_png, 0, 0, "nie ma w spisie"},
+        {"a partial last index record", 1, good_chunks, 1, not_png, 0, 1, "nie ma w spisie"},
+        {"a chunk count of 0", 1, good_chunks, 0, not_png, 0, 0, "nie ma danych obrazka PNG"},
+        {"a negative chunk count", 1, good_chunks, -5, not_png, 0, 0, "nie ma danych obrazka PNG"},
+        {"a negative first chunk", 1, -1, 1, not_png, 0, 0, "ujemny numer pierwszej części"},
+        {"the lowest first chunk", 1, INT_MIN, 2, not_png, 0, 0, "ujemny numer pierwszej części"},
+        {"a huge chunk count", 1, good_chunks, INT_MAX, not_png, 0, 0, "za dużo części"},
         {"a chunk count just past 8 MiB", 1, good_chunks, 8 * 1024 * 1024 / 255 + 1, not_png, 0, 0,
-         "more than a pictogram can hold"},
-        {"a range past the end of D.bb", 1, good_chunks, 2, not_png, 0, 0, "needs chunks"},
-        {"a first chunk far past the end", 1, INT_MAX, 1, not_png, 0, 0, "needs chunks"},
-        {"a truncated D.bb", 1, good_chunks, 1, not_png, 1, 0, "needs chunks"},
-        {"data that is not PNG", 1, good_chunks, 1, not_png, 0, 0, "not a readable PNG"},
-        {"a PNG of 65535 x 65535", 1, good_chunks, chunks(huge), huge, 0, 0, "larger than 4096 x 4096"},
-        {"a PNG 5000 pixels wide", 1, good_chunks, chunks(wide), wide, 0, 0, "larger than 4096 x 4096"},
-        {"a truncated PNG", 1, good_chunks, chunks(truncated_png), truncated_png, 0, 0, "PNG data is damaged"},
+         "za dużo części"},
+        {"a range past the end of D.bb", 1, good_chunks, 2, not_png, 0, 0, "potrzebuje części od"},
+        {"a first chunk far past the end", 1, INT_MAX, 1, not_png, 0, 0, "potrzebuje części od"},
+        {"a truncated D.bb", 1, good_chunks, 1, not_png, 1, 0, "potrzebuje części od"},
+        {"data that is not PNG", 1, good_chunks, 1, not_png, 0, 0, "nie jest poprawnym obrazkiem PNG"},
+        {"a PNG of 65535 x 65535", 1, good_chunks, chunks(huge), huge, 0, 0, "więcej niż 4096 x 4096"},
+        {"a PNG 5000 pixels wide", 1, good_chunks, chunks(wide), wide, 0, 0, "więcej niż 4096 x 4096"},
+        {"a truncated PNG", 1, good_chunks, chunks(truncated_png), truncated_png, 0, 0, "ma uszkodzone dane obrazka PNG"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.What);
@@ -281,7 +281,7 @@ TEST(PiktoStore, MissingFolderOrFile)
         const char *Removed;
         const char *Message;
     } cases[] = {
-        {"no folder", store.folder + "Base/", nullptr, "does not exist"},
+        {"no folder", store.folder + "Base/", nullptr, "nie istnieje"},
         {"no E.bt", store.folder, "E.bt", "E.bt"},
         {"no D.bb", store.folder, "D.bb", "D.bb"},
     };

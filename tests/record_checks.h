@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace rytm::testing {
 
@@ -79,12 +80,15 @@ public:
 
     int Most_At_Once = 0;
     int Shown = 0;
+    std::vector<QString> Texts; // "title: text" of each box, as it was shown
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Show && qobject_cast<QMessageBox *>(watched)) {
             ++Shown;
+            const auto *box = static_cast<QMessageBox *>(watched);
+            Texts.push_back(box->windowTitle() + QStringLiteral(": ") + box->text());
             Most_At_Once = std::max(Most_At_Once, Open_Boxes());
         }
         return false;

@@ -21,6 +21,7 @@ constexpr QRgb Fill_Paper = 0xFFFAFAFA;   // hidden places that are asked about
 constexpr QRgb Fill_Free = 0xFFD7E1E1;    // hidden places that can still be uncovered
 constexpr QRgb Fill_Blocked = 0xFFFCE99A; // hidden places that are blocked
 constexpr QRgb Fill_Background = 0xFFEFEBD6; // empty strip cells
+constexpr QRgb Fill_Missing = 0xFFE4E4E4;    // uncovered places whose picture cannot be read
 
 constexpr int Strip_Size = 29;
 constexpr int Border_Size = 40;
@@ -44,6 +45,7 @@ constexpr QPoint Mark_Corner(12, 2);
 enum class Look {
     Nothing,
     Picture,    // the place's pictogram, rounded
+    Missing,    // an uncovered place whose pictogram the store could not give
     Background, // plain panel colour
     Free,
     Blocked,
@@ -104,6 +106,7 @@ void T_Form::Draw_Cells(const QString &name, int first, int count)
     const QColor panel = From_BGR(Colour_Board_Panel);
     const int r = Region_Index(name);
     bool store_checked = false;
+    bool reported = false;
     for (int index = first; index < first + count; ++index) {
         Look look = Look::Nothing;
         int place = index;
@@ -139,10 +142,12 @@ void T_Form::Draw_Cells(const QString &name, int first, int count)
                 }
                 picture = Pikto_Cache->Get(Base_B, id);
             } catch (const Error &error) {
-                // The call ends at this cell; cells drawn before keep their new look,
-                // and the caller's handler goes on with its own steps.
-                Report_Error(QString::fromUtf8(error.what()));
-                return;
+                // The draw goes on: this cell shows that its picture is missing, every
+                // other cell its true state, and the player is told once per draw.
+                if (!reported)
+                    Report_Error(QString::fromUtf8(error.what()));
+                reported = true;
+                look = Look::Missing;
             }
         }
 
@@ -154,6 +159,11 @@ void T_Form::Draw_Cells(const QString &name, int first, int count)
             switch (look) {
             case Look::Picture:
                 Draw_Pictogram(p, picture, size, panel, grey);
+                break;
+            case Look::Missing:
+                p.fillRect(QRect(0, 0, size, size), QColor::fromRgba(Fill_Missing));
+                Draw_Round_Border(p, size, panel);
+                Draw_Round_Frame(p, grey, size);
                 break;
             case Look::Background:
                 p.fillRect(Strip_Background_Rect, QColor::fromRgba(Fill_Background));

@@ -175,6 +175,9 @@ constexpr R_Label_Row Single_Labels[] = {
     // answer
     {&T_Form::l_A_Answer, "l_A_Answer", &T_Form::p_Answer, {655, 24, 67, 16}, "?",
      {Face::Verdana, 13}, Colour_Text_Maroon, No_Colour, true, Align::Centre, true, 0, nullptr},
+    // why a question can no longer be answered (hidden until then)
+    {&T_Form::l_Unanswerable, "l_Unanswerable", &T_Form::p_Answer, {10, 4, 575, 52}, "",
+     {Face::Verdana, 12, true}, Colour_Text_Maroon, No_Colour, true, Align::Left, true, 0, nullptr},
     // count
     {&T_Form::l_NStatist_0, "l_NStatist_0", &T_Form::p_Result, {0, 0, 312, 18},
      "  LICZBA MIEJSC ODKRYTYCH PRZEZ CIEBIE :  ", {Face::Verdana, 13}, Colour_White, No_Colour,
@@ -575,6 +578,7 @@ void T_Form::Build_Layout()
         this->*s.Member = label;
     }
     l_Sequence->lower();
+    l_Unanswerable->hide();
     for (const R_Button_Row &s : Single_Buttons) {
         auto *button = new T_Picture_Button(this->*s.Parent);
         Set_Button(button, s);

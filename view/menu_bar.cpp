@@ -173,18 +173,27 @@ void T_Form::i_ProjektMouseDown(Qt::MouseButton button, int shift, int /*x*/, in
 {
     if (!Teacher_Mode(Base_W))
         return;
-    for (int i = -1; i <= Place_Count; ++i)
-        T_Border_Visb[i] = true;
+    // The release gives back exactly what the press took: the child's own uncovered
+    // places stay uncovered, so its count and the strip are as they were.
+    for (int i = -1; i <= Place_Count; ++i) {
+        if (!T_Border_Visb[i]) {
+            T_Border_Visb[i] = true;
+            Badge_Uncovered.push_back(i);
+        }
+    }
     if (button == Qt::LeftButton && shift == (Shift::Ctrl_Key | Shift::Left))
         Draw_Cells(Region_Name(Region_Border), 0, Window_Cells);
 }
 
 void T_Form::i_ProjektMouseUp(Qt::MouseButton button, int shift, int /*x*/, int /*y*/)
 {
+    // Undone even when the marker file went away while the button was held: the
+    // places must not stay uncovered for the game's later draws.
+    for (int i : Badge_Uncovered)
+        T_Border_Visb[i] = false;
+    Badge_Uncovered.clear();
     if (!Teacher_Mode(Base_W))
         return;
-    for (int i = -1; i <= Place_Count; ++i)
-        T_Border_Visb[i] = false;
     if (button == Qt::LeftButton && shift == Shift::Ctrl_Key)
         Draw_Cells(Region_Name(Region_Border), 0, Window_Cells);
 }
