@@ -53,7 +53,7 @@ constexpr std::array<R_Control_Name, 28> Control_Names = {{
     {"tb_Help", "Zasady gry"},
     {"i_Projekt", "Odznaka projektu"},
     {"p_INResult", "Twoje najlepsze wyniki"},
-    {"i_AllRights", "Rytmownik, gra o szlaczkach dla dzieci, wolne oprogramowanie"},
+    {"i_AllRights", "© Autorzy programu Rytmownik, wolne oprogramowanie, gra o szlaczkach dla dzieci"},
     {"_Help", "Zasady gry"},
 }};
 
