@@ -68,6 +68,7 @@ void T_Form::Show_Answer(T_Image *cell)
         i_Answer_T->hide();
         i_Answer_F->show();
         l_A_Answer->setText(QStringLiteral("ŹLE "));
+        Announce_Answer();
         if (Sound_Folder_Exists())
             Play_Sound(Sound_Wrong);
         No_Error = false;
@@ -77,6 +78,7 @@ void T_Form::Show_Answer(T_Image *cell)
     i_Answer_T->show();
     i_Answer_F->hide();
     l_A_Answer->setText(QStringLiteral("DOBRZE "));
+    Announce_Answer();
     if (Sound_Folder_Exists())
         Play_Sound(Sound_Right);
     T_Border_Visb[c] = true;

@@ -15,6 +15,7 @@
 #include "patterns/level_tables.h"
 #include "view/controls.h"
 
+#include <QAccessible>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -34,6 +35,7 @@ class QTimer;
 
 namespace rytm {
 
+class Keyboard_Play;
 class Pictogram_Cache;
 class Sound_Player;
 
@@ -283,6 +285,25 @@ public:
     // release turns off again; empty while the badge is not held.
     std::vector<int> Badge_Uncovered;
 
+    // ---- Keyboard play (view/keyboard.cpp) and what assistive technology is told
+    //      (view/accessibility.cpp)
+    Keyboard_Play *Keyboard() const { return Keys; }
+    // Names in Polish for the controls that have no changing name, and the interfaces
+    // that tell cells, questions, answer and count from the game records.
+    void Install_Accessibility();
+    // The name of a control as a screen reader reads it, when the game decides it
+    // ("miejsce 12, jabłko"); a null text for controls named otherwise.
+    QString Accessible_Name(const QWidget *control) const;
+    // Adds what the game knows to a control's accessible state: whether a click on it
+    // would be taken, the current question, the keyboard mark.
+    void Accessible_State(const QWidget *control, QAccessible::State &state) const;
+    // The store's name of a pictogram, or a neutral word when it has none.
+    QString Pictogram_Name(int id) const;
+    // After a redraw of a region: tells assistive technology which names have changed.
+    void Announce_Changes(int region);
+    // After an answer is judged: the feedback is told even when it repeats.
+    void Announce_Answer();
+
     // ---- Store errors (view/error_box.cpp)
     // Keeps the message of a failed pictogram read; the box shows once the running
     // handler has returned. While a box is open, further errors are dropped.
@@ -305,6 +326,10 @@ private:
     Sound_Player *Player = nullptr;
     bool Unanswerable_Told = false; // the message of Tell_Unanswerable stands
     std::unique_ptr<Pictogram_Cache> Pikto_Cache;
+    Keyboard_Play *Keys = nullptr;
+    // Names last told to assistive technology: border cells, strip cells, question
+    // labels and the answer label.
+    std::array<QString, Window_Cells + Strip_Cells + Question_Slots + 1> Told_Names;
     QString Pending_Error;
     bool Error_Queued = false;
     QPointer<QWidget> Open_Error_Box;

@@ -19,6 +19,7 @@ RYTM_TEST_PACKAGES=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth x11-xserver-utils x11-utils xdotool x11-apps imagemagick
     pulseaudio pulseaudio-utils
+    dbus at-spi2-core python3-pyatspi
     clang libclang-rt-dev
 )
 

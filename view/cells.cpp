@@ -191,6 +191,7 @@ void T_Form::Draw_Cells(const QString &name, int first, int count)
         cell->update();
         cell->setVisible(true);
     }
+    Announce_Changes(r);
 }
 
 } // namespace rytm

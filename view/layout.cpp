@@ -5,6 +5,8 @@
 
 #include "assets/artwork.h"
 #include "assets/sound_player.h"
+#include "view/accessibility.h"
+#include "view/keyboard.h"
 #include "view/pictogram_cache.h"
 
 #include <QApplication>
@@ -375,12 +377,15 @@ T_Form::T_Form(QWidget *parent, bool run_form_create)
     : QWidget(parent), Pikto_Cache(std::make_unique<Pictogram_Cache>())
 {
     Install_Font_Substitutes();
+    Install_Accessible_Controls();
     Ensure_Artwork();
     Reset_Game_Arrays(*this);
     rytm::Clear_Level(G_Level);
     Build_Layout();
     Player = new Sound_Player(this);
     Wire_Events();
+    Keys = new Keyboard_Play(*this);
+    Install_Accessibility();
     if (run_form_create)
         FormCreate();
     // Loads the sounds in the background now, so that the first one is ready. The

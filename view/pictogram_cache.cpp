@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/pictogram_cache.h"
 
+#include "assets/errors.h"
 #include "assets/uPNG.h"
 
 #include <QFile>
@@ -13,6 +14,7 @@ namespace {
 
 // A game uses 8 pictograms and pictogram 0; a long session visits many more.
 constexpr int Max_Pictures = 64;
+constexpr int Max_Names = 1024;
 constexpr std::int64_t Nanoseconds = 1'000'000'000;
 
 bool File_Stamp(const QString &path, std::int64_t &size, std::int64_t &time, std::uint64_t &node)
@@ -43,6 +45,7 @@ void Pictogram_Cache::Check(const QString &folder)
     Found = Read_Stamp(folder, now);
     if (!Found || folder != Folder || !(now == Files)) {
         Pictures.clear();
+        Names.clear();
         Folder = folder;
         Files = now;
     }
@@ -56,11 +59,38 @@ QImage Pictogram_Cache::Get(const QString &folder, int id)
         return Load_Pikto(folder, id); // meets the missing file and says so
     if (const auto found = Pictures.constFind(id); found != Pictures.constEnd())
         return *found;
-    QImage picture = Load_Pikto(folder, id);
+    QString name;
+    QImage picture = Load_Pikto(folder, id, &name);
     if (Pictures.size() >= Max_Pictures)
         Pictures.clear();
     Pictures.insert(id, picture);
+    Keep_Name(id, name);
     return picture;
+}
+
+void Pictogram_Cache::Keep_Name(int id, const QString &name)
+{
+    if (Names.size() >= Max_Names)
+        Names.clear();
+    Names.insert(id, name);
+}
+
+QString Pictogram_Cache::Name(const QString &folder, int id)
+{
+    if (folder != Folder)
+        Check(folder);
+    if (!Found)
+        return {};
+    if (const auto found = Names.constFind(id); found != Names.constEnd())
+        return *found;
+    QString name;
+    try {
+        Load_Pikto(folder, id, &name);
+    } catch (const Error &) {
+        // The name is kept when the index record was read before the picture failed.
+    }
+    Keep_Name(id, name);
+    return name;
 }
 
 } // namespace rytm

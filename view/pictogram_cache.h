@@ -21,6 +21,9 @@ public:
     void Check(const QString &folder);
     // The pictogram `id`, decoded before or read now. Throws rytm::Error.
     QImage Get(const QString &folder, int id);
+    // The name the store gives pictogram `id`; empty when it has none or cannot be
+    // read. Never throws: a name is only told, a failure shows where the picture is drawn.
+    QString Name(const QString &folder, int id);
     int Size() const { return static_cast<int>(Pictures.size()); }
 
 private:
@@ -31,11 +34,13 @@ private:
         bool operator==(const Stamp &) const = default;
     };
     static bool Read_Stamp(const QString &folder, Stamp &stamp);
+    void Keep_Name(int id, const QString &name);
 
     QString Folder;
     bool Found = false; // both files were there at the last check
     Stamp Files;
     QHash<int, QImage> Pictures;
+    QHash<int, QString> Names; // kept apart: a name is small and outlives the pictures' limit
 };
 
 } // namespace rytm

@@ -1,0 +1,518 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Playing from the keyboard alone, and what a screen reader is told, through the real
+// window and Qt's accessibility interfaces.
+#include "game/uGame.h"
+#include "patterns/level_tables.h"
+#include "view/accessibility.h"
+#include "view/keyboard.h"
+#include "window_fixture.h"
+
+#include <QAccessible>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace rytm;
+using rytm::testing::Window_Test;
+
+namespace {
+
+QString name_of(QWidget *control)
+{
+    return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
+}
+
+QAccessible::State state_of(QWidget *control)
+{
+    return QAccessible::queryAccessibleInterface(control)->state();
+}
+
+std::string text(const QString &s)
+{
+    return s.toStdString();
+}
+
+// The window over the small test store, with a border of pictogram 1 everywhere
+// and the records of a warm-up game set by hand.
+class Told_Names : public Window_Test {
+protected:
+    void SetUp() override
+    {
+        Window_Test::SetUp();
+        T_Form &f = *Form;
+        f.Game.State = Game_State::Warm_Up;
+        f.Game.Offset = 0;
+        f.T_Border_Pict.fill(1);
+    }
+};
+
+} // namespace
+
+// A cell is told by its place number and by what it shows.
+TEST(Cell_Text, Number_And_What_It_Shows)
+{
+    struct Case {
+        int Number;
+        Cell_Shows Shows;
+        const char *Picture;
+        const char *Want;
+    };
+    const Case cases[] = {
+        {12, Cell_Shows::Picture, "jabłko", "miejsce 12, jabłko"},
+        {13, Cell_Shows::Covered, "", "miejsce 13, zakryte"},
+        {14, Cell_Shows::Blocked, "", "miejsce 14, zablokowane"},
+        {40, Cell_Shows::Question, "", "miejsce 40, pytanie"},
+        {41, Cell_Shows::Current_Question, "", "miejsce 41, bieżące pytanie"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(text(Cell_Text(c.Number, c.Shows, QString::fromUtf8(c.Picture))), c.Want);
+    EXPECT_EQ(text(Question_Text(QStringLiteral("40?"), false)), "pytanie: który obrazek stoi na miejscu 40?");
+    EXPECT_EQ(text(Question_Text(QStringLiteral("7,"), true)), "pytanie o miejsce 7: odpowiedź dobra");
+}
+
+// Each border cell tells its place, what it shows, and whether a click on it is taken.
+TEST_F(Told_Names, Border_Cells_In_Each_State)
+{
+    T_Form &f = *Form;
+    f.T_Border_Pict[2] = 0;          // "zero"
+    f.T_Border_Pict[8] = rytm::testing::Broken_Id; // a name, but no picture
+    f.T_Border_Pict[9] = rytm::testing::Missing_Id; // no record at all
+    for (int p : {2, 8, 9})
+        f.T_Border_Visb[p] = f.T_Border_Used[p] = true;
+    f.T_Border_Used[4] = true; // blocked by a neighbour
+    f.Game.Answer = {5, 6, No_Question, No_Question, No_Question};
+    f.Game.No_Answer = 1;
+    f.T_Border_Used[5] = f.T_Border_Used[6] = true;
+
+    struct Case {
+        int Cell;
+        const char *Name;
+        bool Refused;
+        bool Current;
+    };
+    const Case cases[] = {
+        {2, "miejsce 3, zero", true, false},
+        {3, "miejsce 4, zakryte", false, false},
+        {4, "miejsce 5, zablokowane", true, false},
+        {5, "miejsce 6, pytanie", true, false},
+        {6, "miejsce 7, bieżące pytanie", true, true},
+        {8, "miejsce 9, broken", true, false},
+        {9, "miejsce 10, obrazek", true, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Cell);
+        QWidget *cell = f.Border_Cell[static_cast<std::size_t>(c.Cell)];
+        EXPECT_EQ(text(name_of(cell)), c.Name);
+        EXPECT_EQ(state_of(cell).disabled, c.Refused);
+        EXPECT_EQ(state_of(cell).selected, c.Current);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(cell)->role(), QAccessible::Button);
+    }
+
+    // Scrolled by ten places, the first cell shows place 11; answering only refuses it.
+    f.sc_Navig->setValue(10);
+    EXPECT_EQ(text(name_of(f.i_00)), "miejsce 11, zakryte");
+    EXPECT_FALSE(state_of(f.i_00).disabled);
+    f.Game.State = Game_State::Answering;
+    EXPECT_TRUE(state_of(f.i_00).disabled);
+}
+
+// A strip cell tells its picture once uncovered, and takes a click while answering is allowed.
+TEST_F(Told_Names, Strip_Cells_And_Labels)
+{
+    T_Form &f = *Form;
+    f.T_Border_Visb[0] = true;
+    EXPECT_EQ(text(name_of(f.i_NH_00)), "miejsce 1, one");
+    EXPECT_FALSE(state_of(f.i_NH_00).disabled);
+    EXPECT_EQ(text(name_of(f.i_NH_01)), "miejsce 2, zakryte");
+    EXPECT_TRUE(state_of(f.i_NH_01).disabled);
+    f.Game.State = Game_State::Uncovering;
+    EXPECT_TRUE(state_of(f.i_NH_00).disabled);
+
+    f.l_IStatist->setText(QStringLiteral("7"));
+    EXPECT_EQ(text(name_of(f.l_IStatist)), "liczba odkrytych miejsc: 7");
+    EXPECT_EQ(text(name_of(f.l_A_Answer)), "brak odpowiedzi");
+    f.l_A_Answer->setText(QStringLiteral("ŹLE "));
+    EXPECT_EQ(text(name_of(f.l_A_Answer)), "źle");
+
+    f.Game.Answer = {39, No_Question, No_Question, No_Question, No_Question};
+    f.Game.No_Answer = 0;
+    f.l_IQuest_0->setText(QStringLiteral("40?"));
+    EXPECT_EQ(text(name_of(f.l_IQuest_0)), "pytanie: który obrazek stoi na miejscu 40?");
+    EXPECT_TRUE(state_of(f.l_IQuest_0).selected);
+    f.Game.Answer[0] = No_Question;
+    EXPECT_EQ(text(name_of(f.l_IQuest_0)), "pytanie o miejsce 40: odpowiedź dobra");
+    EXPECT_TRUE(state_of(f.l_IQuest_0).disabled);
+
+    // Controls whose name does not change carry a Polish one; hints describe them.
+    EXPECT_EQ(text(name_of(f.tb_Start)), "Rozpocznij grę");
+    EXPECT_EQ(text(name_of(f.tb_Level_2)), "Poziom 3");
+    EXPECT_EQ(text(QAccessible::queryAccessibleInterface(f.tb_Level_2)->text(QAccessible::Description)),
+              "3. poziom gry piktogramy przedstawiają warzywa");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(f.tb_Level_2)->role(), QAccessible::RadioButton);
+    EXPECT_TRUE(state_of(f.tb_Level_0).checked);
+    EXPECT_EQ(text(name_of(f.tb_Help)), "Zasady gry");
+    EXPECT_EQ(text(name_of(f.l_I_7)), "najlepszy wynik na poziomie 1: brak");
+    f.l_I_D->setText(QStringLiteral("20"));
+    EXPECT_EQ(text(name_of(f.l_I_D)), "najlepszy wynik na poziomie 7: 20");
+}
+
+// Names come from the store: when its files or its folder change, the new names are told.
+TEST_F(Told_Names, Pictogram_Names_Follow_The_Store)
+{
+    T_Form &f = *Form;
+    f.T_Border_Visb[0] = true;
+    EXPECT_EQ(text(name_of(f.i_00)), "miejsce 1, one");
+
+    const std::vector<Store_Entry> renamed{{0, rytm::testing::Solid_Png(Qt::red), QStringLiteral("czosnek")},
+                                           {1, rytm::testing::Solid_Png(Qt::blue), QStringLiteral("jabłko")}};
+    QTemporaryDir other;
+    ASSERT_TRUE(other.isValid());
+    Write_Store(other.path() + QStringLiteral("/Base/"), Build_Store(renamed));
+    f.Base_B = other.path() + QStringLiteral("/Base/");
+    EXPECT_EQ(text(name_of(f.i_00)), "miejsce 1, jabłko");
+
+    // The same folder rewritten: the next drawing looks at the files again.
+    const std::vector<Store_Entry> again{{0, rytm::testing::Solid_Png(Qt::red), QStringLiteral("czosnek")},
+                                         {1, rytm::testing::Solid_Png(Qt::blue), QStringLiteral("gruszka")}};
+    Write_Store(f.Base_B, Build_Store(again));
+    f.Draw_Cells(Region_Name(Region_Border), 0, Window_Cells);
+    EXPECT_EQ(text(name_of(f.i_00)), "miejsce 1, gruszka");
+}
+
+namespace {
+
+// A store with a picture and a name for every id of the level groups.
+QString group_store()
+{
+    static QTemporaryDir folder;
+    static bool written = false;
+    if (!written) {
+        std::vector<Store_Entry> entries;
+        std::set<int> ids{0};
+        for (int g = 0; g < Group_Count; ++g) {
+            const std::string_view item = Tab_Group_Items[static_cast<std::size_t>(g)];
+            for (std::size_t at = 0; at < item.size(); at += Group_Field_Width)
+                ids.insert(std::stoi(std::string(item.substr(at, Group_Field_Width))));
+        }
+        for (int id : ids)
+            entries.push_back({id, rytm::testing::Solid_Png(QColor::fromHsv((id * 37) % 360, 200, 220), 32),
+                               QStringLiteral("obraz %1").arg(id)});
+        Write_Store(folder.path() + QStringLiteral("/Base/"), Build_Store(entries));
+        written = true;
+    }
+    return folder.path() + QStringLiteral("/Base/");
+}
+
+// A child who plays with the keys alone; it reads the records only to know where
+// to go next, as a child reads the screen.
+class Key_Player {
+public:
+    explicit Key_Player(T_Form &form) : F(form), K(*form.Keyboard()) {}
+
+    void Key(Qt::Key key) { QTest::keyClick(&F, key); }
+    void Press() { Key(Qt::Key_Space); }
+    void To_Zone(Key_Zone zone)
+    {
+        for (int i = 0; i < 2 * Key_Zone_Count && K.Zone() != zone; ++i)
+            Key(Qt::Key_Tab);
+        ASSERT_EQ(K.Zone(), zone);
+    }
+    void To_Index(int index)
+    {
+        Key(Qt::Key_Home);
+        for (int i = 0; i < index; ++i)
+            Key(Qt::Key_Right);
+        ASSERT_EQ(K.Index(), index);
+    }
+    void Press_Control(QWidget *control)
+    {
+        for (int z = 0; z < Key_Zone_Count; ++z) {
+            const int at = static_cast<int>(K.Controls(static_cast<Key_Zone>(z)).indexOf(control));
+            if (at < 0)
+                continue;
+            To_Zone(static_cast<Key_Zone>(z));
+            To_Index(at);
+            ASSERT_EQ(K.Marked(), control);
+            Press();
+            return;
+        }
+        FAIL() << "no key reaches " << control->objectName().toStdString();
+    }
+    // Goes to the place in the border window, scrolling with the arrows, and uncovers it.
+    void Uncover(int place)
+    {
+        To_Zone(Key_Zone::Border);
+        Key(Qt::Key_Home);
+        while (F.Game.Offset > place)
+            Key(Qt::Key_Left);
+        while (F.Game.Offset + K.Index() < place)
+            Key(Qt::Key_Right);
+        ASSERT_EQ(F.Game.Offset + K.Index(), place);
+        Press();
+    }
+    void Answer_With(int strip_place)
+    {
+        To_Zone(Key_Zone::Strip);
+        To_Index(strip_place);
+        Press();
+    }
+
+    int Pict(int place) const { return F.T_Border_Pict[static_cast<std::size_t>(place)]; }
+    int Strip_Showing(int id) const
+    {
+        for (int t = 0; t < Strip_Cells; ++t)
+            if (F.T_Border_Visb[t] && Pict(t) == id)
+                return t;
+        return -1;
+    }
+    int Strip_Free(int id) const
+    {
+        for (int t = 0; t < Strip_Cells; ++t)
+            if (!F.T_Border_Used[t] && Pict(t) == id)
+                return t;
+        return -1;
+    }
+    // Answers every question, uncovering what the strip lacks; false when stuck.
+    bool Answer_All()
+    {
+        for (int step = 0; step < 200; ++step) {
+            if (F.Game.State != Game_State::Warm_Up && F.Game.State != Game_State::Answering)
+                return true;
+            const int wanted = Pict(F.Game.Answer[static_cast<std::size_t>(F.Game.No_Answer)]);
+            if (const int t = Strip_Showing(wanted); t >= 0) {
+                Answer_With(t);
+                continue;
+            }
+            const int free = Strip_Free(wanted);
+            if (free < 0)
+                return false;
+            const bool answering_only = F.Game.State == Game_State::Answering;
+            if (answering_only)
+                Press_Control(F.tb_NoKnow);
+            Uncover(free);
+            if (answering_only)
+                Press_Control(F.tb_Know);
+        }
+        return false;
+    }
+
+private:
+    T_Form &F;
+    Keyboard_Play &K;
+};
+
+// The window as the program opens it (the rules up), over a store of every group.
+class Keyboard_Game : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(sounds.isValid());
+        form = std::make_unique<T_Form>();
+        form->Base_B = group_store();
+        form->Base_S = sounds.path() + QLatin1Char('/');
+        form->Random.Set_Seed_Source([this] { return ++seed; });
+        keys = std::make_unique<Key_Player>(*form);
+    }
+
+    void run_show()
+    {
+        for (int tick = 0; tick < 100 && form->Game.State == Game_State::End_Show; ++tick)
+            form->t_End_GameTimer();
+    }
+
+    QTemporaryDir sounds;
+    std::uint32_t seed = 11;
+    std::unique_ptr<T_Form> form;
+    std::unique_ptr<Key_Player> keys;
+};
+
+} // namespace
+
+TEST_F(Keyboard_Game, A_Warm_Up_Game_Won_From_The_Keyboard_Alone)
+{
+    T_Form &f = *form;
+    Keyboard_Play &k = *f.Keyboard();
+    ASSERT_FALSE(f._Help->isHidden());
+    keys->Key(Qt::Key_Escape);
+    ASSERT_TRUE(f._Help->isHidden());
+    EXPECT_TRUE(k.Mark_Shown());
+    EXPECT_EQ(k.Marked(), f.tb_Start);
+
+    keys->Press();
+    ASSERT_EQ(f.Game.State, Game_State::Warm_Up);
+    // Choosing a question brings its place back into the border window.
+    const int asked = f.Game.Answer[0];
+    keys->To_Zone(Key_Zone::Border);
+    keys->Key(Qt::Key_PageDown);
+    keys->Key(Qt::Key_PageDown);
+    ASSERT_EQ(f.sc_Navig->value(), 2 * Window_Cells);
+    keys->Press_Control(f.l_IQuest_0);
+    EXPECT_EQ(f.Game.No_Answer, 0);
+    EXPECT_EQ(f.sc_Navig->value(), std::clamp(asked - 7, 0, Last_Offset));
+    ASSERT_TRUE(keys->Answer_All()) << "stuck";
+    ASSERT_EQ(f.Game.State, Game_State::End_Show);
+    EXPECT_EQ(f.G_Level.Result_Level[0], f.Game.Count_NoHide) << "a spotless game keeps its score";
+    run_show();
+    EXPECT_EQ(f.Game.State, Game_State::Over);
+}
+
+TEST_F(Keyboard_Game, A_Scored_Game_Won_From_The_Keyboard_Alone)
+{
+    T_Form &f = *form;
+    keys->Key(Qt::Key_Return); // the rules go
+    keys->Press_Control(f.tb_Warm_Play);
+    keys->Press_Control(f.tb_Level_1);
+    ASSERT_EQ(f.G_Level.S_Level, Mode_Scored + 1);
+    keys->Press_Control(f.tb_Start);
+    ASSERT_EQ(f.Game.State, Game_State::Uncovering);
+
+    // One strip place of every picture of the border, then "I know".
+    for (int id : std::set<int>(f.T_Border_Pict.begin(), f.T_Border_Pict.end()))
+        if (keys->Strip_Showing(id) < 0 && keys->Strip_Free(id) >= 0)
+            keys->Uncover(keys->Strip_Free(id));
+    keys->Press_Control(f.tb_Know);
+    ASSERT_EQ(f.Game.State, Game_State::Answering);
+    ASSERT_TRUE(keys->Answer_All()) << "stuck";
+    ASSERT_EQ(f.Game.State, Game_State::End_Show);
+    if (f.No_Error) {
+        EXPECT_EQ(f.l_I_8->text(), QString::number(f.Game.Count_NoHide));
+    }
+    run_show();
+    EXPECT_EQ(f.Game.State, Game_State::Over);
+}
+
+// A key does what a click does, and is refused where a click is refused.
+TEST_F(Keyboard_Game, Refused_Clicks_Are_Refused_From_The_Keyboard)
+{
+    T_Form &f = *form;
+    Keyboard_Play &k = *f.Keyboard();
+    keys->Key(Qt::Key_Escape);
+    keys->Press_Control(f.tb_Level_3);
+    EXPECT_EQ(f.G_Level.B_Level, 3) << "no game: the level is chosen";
+    keys->Press_Control(f.tb_Start);
+    ASSERT_EQ(f.Game.State, Game_State::Warm_Up);
+
+    keys->Press_Control(f.tb_Level_5);
+    EXPECT_EQ(f.G_Level.B_Level, 3) << "a game runs: the level stays";
+    EXPECT_TRUE(f.tb_Level_5->isEnabled()) << "and the button is usable again once the mark moves on";
+    EXPECT_FALSE(f.tb_Level_5->Down());
+    keys->Press_Control(f.tb_Warm_Play);
+    EXPECT_EQ(f.G_Level.T_Level, Mode_Warm_Up);
+    keys->Press_Control(f.tb_Know);
+    EXPECT_EQ(f.Game.State, Game_State::Warm_Up) << "the bulb is off in the warm-up";
+
+    // Assistive technology's press goes the same way.
+    QAccessibleActionInterface *press = QAccessible::queryAccessibleInterface(f.tb_Level_6)->actionInterface();
+    ASSERT_NE(press, nullptr);
+    press->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(f.G_Level.B_Level, 3);
+    int column = 0;
+    while (f.T_Border_Used[f.Game.Offset + column])
+        ++column;
+    QWidget *cell = f.Border_Cell[static_cast<std::size_t>(column)];
+    QAccessible::queryAccessibleInterface(cell)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(f.T_Border_Visb[f.Game.Offset + column]) << "a press on a free cell uncovers it";
+
+    // Under the rules the keys only put the rules away.
+    f._Help_Click(nullptr);
+    const int shown = f.Game.Count_NoHide;
+    keys->Key(Qt::Key_Right);
+    keys->Key(Qt::Key_Space);
+    EXPECT_TRUE(f._Help->isHidden());
+    EXPECT_EQ(f.Game.Count_NoHide, shown);
+    EXPECT_TRUE(k.Mark_Shown());
+}
+
+// The mark shows after a key, lies over the marked control and never in a cell's
+// drawing; a mouse click takes it away and the cells look as before.
+TEST_F(Keyboard_Game, The_Mark_Is_A_Layer_Of_Its_Own)
+{
+    T_Form &f = *form;
+    Keyboard_Play &k = *f.Keyboard();
+    f._Help_Click(nullptr);
+    keys->Key(Qt::Key_Space);
+    f.Refresh_Controls();
+    ASSERT_EQ(f.Game.State, Game_State::None) << "the first key only shows the mark";
+    ASSERT_TRUE(k.Mark_Shown());
+    EXPECT_FALSE(k.Mark()->isHidden());
+    keys->Press();
+    ASSERT_EQ(f.Game.State, Game_State::Warm_Up);
+
+    std::vector<QImage> before;
+    for (T_Image *cell : f.Border_Cell)
+        before.push_back(cell->Bitmap().copy());
+    keys->To_Zone(Key_Zone::Border);
+    for (int column = 0; column < Window_Cells; ++column) {
+        keys->To_Index(column);
+        const QRect cell(f.Border_Cell[static_cast<std::size_t>(column)]->mapTo(f.p_Game, QPoint()),
+                         f.Border_Cell[static_cast<std::size_t>(column)]->size());
+        EXPECT_TRUE(k.Mark()->geometry().contains(cell)) << column;
+    }
+    for (int column = 0; column < Window_Cells; ++column)
+        EXPECT_EQ(f.Border_Cell[static_cast<std::size_t>(column)]->Bitmap(), before[static_cast<std::size_t>(column)])
+            << column;
+
+    // At the right end the border moves under the mark; Page Down moves it a window on.
+    keys->Key(Qt::Key_Right);
+    EXPECT_EQ(f.sc_Navig->value(), 1);
+    EXPECT_EQ(k.Index(), Window_Cells - 1);
+    keys->Key(Qt::Key_PageDown);
+    EXPECT_EQ(f.sc_Navig->value(), 1 + Window_Cells);
+    // Up goes to the strip cell nearest above: i_NH_01 lies nearer above i_00 than i_NH_00.
+    keys->To_Index(0);
+    keys->Key(Qt::Key_Up);
+    EXPECT_EQ(k.Zone(), Key_Zone::Strip);
+    EXPECT_EQ(k.Marked(), f.i_NH_01);
+
+    QTest::mouseClick(f.p_Quest, Qt::LeftButton);
+    EXPECT_FALSE(k.Mark_Shown());
+    EXPECT_TRUE(k.Mark()->isHidden());
+}
+
+// The marked control is the one assistive technology is told has the focus.
+TEST_F(Keyboard_Game, The_Mark_Is_The_Focus)
+{
+    T_Form &f = *form;
+    Keyboard_Play &k = *f.Keyboard();
+    keys->Key(Qt::Key_Escape);
+    EXPECT_TRUE(state_of(f.tb_Start).focused);
+    keys->Key(Qt::Key_Right);
+    EXPECT_EQ(k.Marked(), f.tb_Know);
+    EXPECT_FALSE(state_of(f.tb_Start).focused);
+    EXPECT_TRUE(state_of(f.tb_Know).focused);
+    QTest::mouseClick(f.p_Quest, Qt::LeftButton);
+    EXPECT_FALSE(state_of(f.tb_Know).focused) << "the mouse took the mark away";
+}
+
+// The rules are a picture: while the keyboard is in use they get a line naming its keys,
+// which a mouse user never sees.
+TEST_F(Keyboard_Game, The_Rules_Name_The_Keys)
+{
+    T_Form &f = *form;
+    QWidget *line = f.Keyboard()->Help_Line();
+    ASSERT_FALSE(f._Help->isHidden());
+    EXPECT_TRUE(line->isHidden()) << "no key used yet";
+    keys->Key(Qt::Key_Down);
+    EXPECT_FALSE(line->isHidden());
+    EXPECT_FALSE(f._Help->isHidden()) << "an arrow leaves the rules up";
+    keys->Key(Qt::Key_Escape);
+    EXPECT_TRUE(f._Help->isHidden());
+    keys->Key(Qt::Key_F1);
+    EXPECT_FALSE(f._Help->isHidden());
+    EXPECT_FALSE(line->isHidden());
+    // Through the window, so that the control under the pointer takes the click.
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    QTest::mouseClick(f.windowHandle(), Qt::LeftButton, Qt::NoModifier, line->mapTo(&f, line->rect().center()));
+    EXPECT_TRUE(f._Help->isHidden()) << "a click on the line closes the rules as on the picture";
+    EXPECT_TRUE(line->isHidden());
+    f._Help_Click(nullptr);
+    EXPECT_TRUE(line->isHidden()) << "rules opened by the mouse";
+}

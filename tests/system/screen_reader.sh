@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# What a screen reader finds in the real program: under Xvfb, on a D-Bus session bus with
+# the AT-SPI bus and registry of at-spi2-core, the accessible tree names the controls and
+# the cells in Polish. The rules are put away and a game is started and a place uncovered
+# with keys alone; the uncovered cell is then told by its pictogram's name from the store,
+# with the focus on it. A second place is uncovered through the press action, as a screen
+# reader's user would.
+# Usage: screen_reader.sh <path-to-rytmownik> <build-dir>
+here=$(cd "$(dirname "$0")" && pwd)
+
+# Everything runs on a session bus of its own.
+if [ -z "${RYTM_SESSION_BUS:-}" ]; then
+    command -v dbus-run-session >/dev/null || { echo "SKIP: dbus-run-session is not installed" >&2; exit 77; }
+    dbus-run-session -- true 2>/dev/null || { echo "SKIP: no D-Bus session bus can start" >&2; exit 77; }
+    RYTM_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+fi
+
+program=$1
+source "$here/xvfb.bash"
+rytm_need Xvfb xrdb xdotool xwd od
+launcher=/usr/libexec/at-spi-bus-launcher
+[ -x "$launcher" ] || rytm_skip "at-spi2-core is not installed"
+python=/usr/bin/python3
+"$python" -c 'import pyatspi' 2>/dev/null || rytm_skip "python3-pyatspi is not installed"
+reader() { timeout 60 "$python" "$here/screen_reader.py" "$@"; }
+
+border_cell_0="38 185"   # the centre of i_00 in the client area
+colour_free=D7E1E1       # a covered cell that can be uncovered
+
+rytm_start_xvfb 96
+"$launcher" --launch-immediately >"$RYTM_TMP/at-spi.log" 2>&1 &
+launcher_pid=$!
+trap 'kill "$launcher_pid" 2>/dev/null; wait "$launcher_pid" 2>/dev/null; rytm_cleanup' EXIT
+bus=
+for _ in $(seq 1 50); do
+    bus=$(dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress 2>/dev/null \
+        | sed -n 's/^ *string "\(.*\)"$/\1/p')
+    [ -n "$bus" ] && break
+    sleep 0.1
+done
+[ -n "$bus" ] || rytm_skip "the AT-SPI bus did not start: $(cat "$RYTM_TMP/at-spi.log")"
+
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+rytm_start_program "$program"
+main=$(rytm_wait_window '^Rytmownik$' 794x570 20) || exit 1
+rytm_wait_splash_gone
+
+# Every control of the menu bar and the bottom, and the cells, are named in Polish.
+reader has "Rozpocznij grę" "Wiem" "Nie wiem" "Rozgrywka" \
+    "Poziom 1" "Poziom 2" "Poziom 3" "Poziom 4" "Poziom 5" "Poziom 6" "Poziom 7" \
+    "Wycisz dźwięki" "Zasady gry" "Przewijanie szlaczka" "Szlaczek" "Miejsca odkryte" \
+    "miejsce 1, zakryte" "miejsce 16, zakryte" "liczba odkrytych miejsc: 0" --wait 30 \
+    || { reader names >"$RYTM_TMP/names.txt"; rytm_fail "the accessible tree lacks names: $(grep -v "^list item" "$RYTM_TMP/names.txt" | tail -n 90)"; }
+
+# Keys alone: the rules go, Start, then two rows down to the border window and uncover.
+xdotool windowfocus --sync "$main" 2>/dev/null || xdotool windowfocus "$main"
+xdotool key Escape
+rytm_wait_pixel "$main" 400 350 is 611F1F 10 || rytm_fail "Escape did not put the rules away"
+reader match '^Rozpocznij grę$' --focused >/dev/null || rytm_fail "the mark's control is not told as focused"
+xdotool key Return
+rytm_wait_pixel "$main" $border_cell_0 is $colour_free 10 || rytm_fail "Enter did not start a game"
+# Every cell of both rows tells its place and what it shows.
+[ "$(reader count '^miejsce [0-9]+, .' --in Szlaczek)" = 16 ] || rytm_fail "not every border cell is named"
+[ "$(reader count '^miejsce [0-9]+, .' --in 'Miejsca odkryte')" = 26 ] || rytm_fail "not every strip cell is named"
+reader match '^pytanie: który obrazek stoi na miejscu [0-9]+\?$' >/dev/null || rytm_fail "the question is not told"
+
+# From here every change of a name and of the focus is heard as an event.
+events=$RYTM_TMP/events.txt
+: >"$events"
+reader listen 120 >"$events" 2>"$RYTM_TMP/listen.log" &
+listener=$!
+trap 'kill "$listener" "$launcher_pid" 2>/dev/null; wait "$launcher_pid" 2>/dev/null; rytm_cleanup' EXIT
+tab=$'\t' # events are printed as type, a tab, the name
+heard() { # waits up to 10 s for an event line matching the extended pattern
+    local i
+    for i in $(seq 1 100); do
+        grep -qE "$1" "$events" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+heard '^ready$' || rytm_fail "the event listener did not start: $(cat "$RYTM_TMP/listen.log")"
+
+xdotool key Tab Tab space
+rytm_wait_pixel "$main" $border_cell_0 not $colour_free 10 || rytm_fail "Space did not uncover place 1"
+
+told=$(reader match '^miejsce 1, ' --focused --in Szlaczek) || rytm_fail "no focused cell of place 1"
+case "$told" in
+    "miejsce 1, zakryte" | "miejsce 1, zablokowane" | *pytanie | "miejsce 1, obrazek")
+        rytm_fail "place 1 is told as '$told', not by its pictogram's name" ;;
+esac
+# The names of the shipped pictograms are in the store's list.
+cut -f4 "$here/../../art/pictograms.tsv" | grep -qxF "${told#miejsce 1, }" \
+    || rytm_fail "'${told#miejsce 1, }' is not a name of the store"
+reader has "liczba odkrytych miejsc: 1" || rytm_fail "the count is not told"
+heard "^(focus:|object:state-changed:focused)${tab}miejsce 1, " || rytm_fail "the mark on place 1 was not told as focus"
+heard "^object:property-change:accessible-name${tab}$told\$" || rytm_fail "the uncovering was not told as an event"
+heard "^object:property-change:accessible-name${tab}liczba odkrytych miejsc: 1\$" || rytm_fail "the new count was not told"
+
+# A screen reader's press on a covered cell uncovers it through the same handler.
+reader press '^miejsce 3, zakryte$' --in Szlaczek || rytm_fail "no press on place 3"
+reader match '^miejsce 3, (?!zakryte|zablokowane)' --in Szlaczek >/dev/null || rytm_fail "the press did not uncover place 3"
+reader has "liczba odkrytych miejsc: 2" || rytm_fail "the count after the press is not told"
+
+# Up to the strip, its first cell (place 1, uncovered) answers the current question.
+xdotool key Up Home space
+heard "^object:property-change:accessible-name${tab}(dobrze|źle)\$" || rytm_fail "the answer was not told"
+
+kill -0 "$RYTM_PROGRAM_PID" 2>/dev/null || rytm_fail "the program ended by itself"
+echo "PASS (place 1 told as '$told'; $(grep -c . "$events") events heard)"

@@ -1,0 +1,372 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "view/keyboard.h"
+
+#include "game/uGame.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+
+namespace rytm {
+
+namespace {
+
+// The frame of the mark: a dark outline with a white line inside, so that it shows
+// on the light panels and on every pictogram; it lies a few pixels outside the control.
+constexpr QRgb Mark_Outer = qRgb(20, 40, 140);
+constexpr QRgb Mark_Inner = qRgb(255, 255, 255);
+constexpr int Mark_Width = 3;
+constexpr int Mark_Gap = 3;
+constexpr qreal Mark_Radius = 6.0;
+
+// The line of keys lies over the rules picture's closing line, in its colours.
+constexpr QRect Keys_Line_Box(0, 446, 795, 32);
+constexpr QRgb Keys_Line_Paper = qRgb(255, 248, 228);
+constexpr QRgb Keys_Line_Ink = qRgb(142, 31, 31);
+constexpr int Keys_Line_Font_Height = 14;
+constexpr const char *Keys_Line_Text =
+    "Klawiatura: strzałki i Tab przesuwają ramkę, spacja lub Enter klika, Esc zamyka zasady";
+
+class Focus_Frame : public QWidget {
+public:
+    explicit Focus_Frame(QWidget *parent) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("Focus_Mark"));
+        // Clicks go through to the control below, as if the mark were not there.
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        hide();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(Qt::NoBrush);
+        const qreal half = Mark_Width / 2.0;
+        p.setPen(QPen(QColor(Mark_Outer), Mark_Width));
+        p.drawRoundedRect(QRectF(rect()).adjusted(half, half, -half, -half), Mark_Radius, Mark_Radius);
+        p.setPen(QPen(QColor(Mark_Inner), 1));
+        const qreal inner = Mark_Width + 0.5;
+        p.drawRoundedRect(QRectF(rect()).adjusted(inner, inner, -inner, -inner), Mark_Radius - half,
+                          Mark_Radius - half);
+    }
+};
+
+bool Is_Navigation(int key)
+{
+    switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool Is_Press(int key)
+{
+    return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Select;
+}
+
+int Centre_X(const QWidget *control, const QWidget *form)
+{
+    return control->mapTo(form, QPoint(control->width() / 2, 0)).x();
+}
+
+} // namespace
+
+Keyboard_Play::Keyboard_Play(T_Form &form)
+    : QObject(&form), Form(form), Frame(new Focus_Frame(form.p_Game)), Keys_Line(nullptr)
+{
+    auto *line = new T_Label(form._Help);
+    line->setObjectName(QStringLiteral("Keys_Line"));
+    line->setGeometry(Keys_Line_Box);
+    line->setAlignment(Qt::AlignCenter);
+    line->setFont(Design_Font(Face::Verdana, Keys_Line_Font_Height, true));
+    line->Set_Transparent(false);
+    line->Set_Colour(QColor(Keys_Line_Paper));
+    line->Set_Font_Colour(QColor(Keys_Line_Ink));
+    line->setText(QString::fromUtf8(Keys_Line_Text));
+    line->setAttribute(Qt::WA_TransparentForMouseEvents); // a click still closes the rules
+    line->hide();
+    Keys_Line = line;
+
+    // Keys reach whichever control of the window has the focus, or the window itself.
+    qApp->installEventFilter(this);
+}
+
+QList<QWidget *> Keyboard_Play::Controls(Key_Zone zone) const
+{
+    QList<QWidget *> list;
+    switch (zone) {
+    case Key_Zone::Menu:
+        list = {Form.tb_Start, Form.tb_Know, Form.tb_NoKnow, Form.tb_Warm_Play};
+        for (T_Picture_Button *b : Form.Level_Button)
+            list.push_back(b);
+        break;
+    case Key_Zone::Strip:
+        for (T_Image *cell : Form.Strip_Cell)
+            list.push_back(cell);
+        break;
+    case Key_Zone::Border:
+        for (T_Image *cell : Form.Border_Cell)
+            list.push_back(cell);
+        break;
+    case Key_Zone::Questions:
+        for (T_Label *label : Form.Question_Label)
+            if (label->isVisibleTo(&Form) && !label->text().isEmpty())
+                list.push_back(label);
+        break;
+    case Key_Zone::Bottom:
+        list = {Form.tb_Sound, Form.tb_Help};
+        break;
+    }
+    return list;
+}
+
+QWidget *Keyboard_Play::Marked() const
+{
+    const QList<QWidget *> list = Controls(Current);
+    if (list.isEmpty())
+        return nullptr;
+    return list[std::clamp(Index(), 0, static_cast<int>(list.size()) - 1)];
+}
+
+bool Keyboard_Play::Activate(QWidget *control)
+{
+    // The mouse cannot click a control that is hidden or disabled (the whole game
+    // panel is disabled under the rules).
+    if (!control || !control->isVisibleTo(&Form) || !control->isEnabled())
+        return false;
+    if (auto *button = qobject_cast<T_Picture_Button *>(control)) {
+        // The mode and level buttons decide when the pointer comes over them whether
+        // they take a click; a key press comes over them the same way.
+        const bool hover_rule = button == Form.tb_Warm_Play
+                                || std::find(Form.Level_Button.begin(), Form.Level_Button.end(), button)
+                                       != Form.Level_Button.end();
+        if (hover_rule)
+            Q_EMIT button->Mouse_Moved(button, 0, button->width() / 2, button->height() / 2);
+        const bool taken = button->isEnabled();
+        if (taken)
+            button->click();
+        if (hover_rule && !button->underMouse())
+            Q_EMIT button->Mouse_Left(button);
+        return taken;
+    }
+    if (auto *image = qobject_cast<T_Image *>(control))
+        Q_EMIT image->Clicked(image);
+    else if (auto *label = qobject_cast<T_Label *>(control))
+        Q_EMIT label->Clicked(label);
+    else if (auto *panel = qobject_cast<T_Panel *>(control))
+        Q_EMIT panel->Clicked(panel);
+    else
+        return false;
+    return true;
+}
+
+bool Keyboard_Play::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick
+        && type != QEvent::Wheel)
+        return false;
+    if (!watched->isWidgetType() || static_cast<QWidget *>(watched)->window() != &Form)
+        return false;
+    if (type == QEvent::KeyPress)
+        return Key(static_cast<const QKeyEvent &>(*event));
+    Hide_Mark(); // the mouse is in use: the mark goes until the next key
+    return false;
+}
+
+bool Keyboard_Play::Key(const QKeyEvent &event)
+{
+    if (event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))
+        return false; // combinations with Ctrl or Alt are not game keys
+    const int key = event.key();
+    const bool press = Is_Press(key);
+    if (!Form._Help->isHidden()) {
+        // Under the rules only the rules take a click: any of these keys closes them.
+        if (press || key == Qt::Key_Escape || key == Qt::Key_F1) {
+            Q_EMIT Form._Help->Clicked(Form._Help);
+            if (Form._Help->isHidden())
+                Show_Mark();
+            return true;
+        }
+        if (!Is_Navigation(key))
+            return false;
+        Shown = true; // the keyboard is in use: the rules name its keys
+        Place_Mark();
+        return true;
+    }
+    if (key == Qt::Key_F1) {
+        Shown = true;
+        Activate(Form.tb_Help);
+        Place_Mark();
+        return true;
+    }
+    if (!press && !Is_Navigation(key))
+        return false;
+    if (!Marked())
+        Current = Key_Zone::Menu; // the marked question went away with the question line
+    if (!Shown) {
+        // The first key only shows where the mark stands.
+        Show_Mark();
+        return true;
+    }
+    switch (key) {
+    case Qt::Key_Left:
+        Move_Within(-1);
+        break;
+    case Qt::Key_Right:
+        Move_Within(1);
+        break;
+    case Qt::Key_Up:
+        Move_Zone(-1, true);
+        break;
+    case Qt::Key_Down:
+        Move_Zone(1, true);
+        break;
+    case Qt::Key_Tab:
+        Move_Zone(1, false);
+        break;
+    case Qt::Key_Backtab:
+        Move_Zone(-1, false);
+        break;
+    case Qt::Key_Home:
+        Go_To(Current, 0);
+        break;
+    case Qt::Key_End:
+        Go_To(Current, static_cast<int>(Controls(Current).size()) - 1);
+        break;
+    case Qt::Key_PageUp:
+        if (Current == Key_Zone::Border)
+            Scroll_Border(-Window_Cells);
+        break;
+    case Qt::Key_PageDown:
+        if (Current == Key_Zone::Border)
+            Scroll_Border(Window_Cells);
+        break;
+    default: // Space or Enter
+        Activate(Marked());
+        Place_Mark();
+        break;
+    }
+    return true;
+}
+
+void Keyboard_Play::Move_Within(int step)
+{
+    const int count = static_cast<int>(Controls(Current).size());
+    const int next = Index() + step;
+    if (Current == Key_Zone::Border && (next < 0 || next >= count)) {
+        // At either end of the border window the border moves under the mark.
+        Scroll_Border(step);
+        return;
+    }
+    Go_To(Current, std::clamp(next, 0, count - 1));
+}
+
+void Keyboard_Play::Move_Zone(int step, bool keep_column)
+{
+    const QWidget *from = Marked();
+    int zone = static_cast<int>(Current);
+    for (int tried = 1; tried < Key_Zone_Count; ++tried) {
+        zone += step;
+        if (keep_column && (zone < 0 || zone >= Key_Zone_Count))
+            return; // arrows stop at the top and the bottom of the window
+        zone = (zone + Key_Zone_Count) % Key_Zone_Count;
+        const QList<QWidget *> list = Controls(static_cast<Key_Zone>(zone));
+        if (list.isEmpty())
+            continue;
+        int index = At[static_cast<std::size_t>(zone)];
+        if (keep_column && from) {
+            // Up and down go to the control nearest below or above the marked one.
+            const int x = Centre_X(from, &Form);
+            int best = std::numeric_limits<int>::max();
+            for (int i = 0; i < list.size(); ++i)
+                if (const int d = std::abs(Centre_X(list[i], &Form) - x); d < best) {
+                    best = d;
+                    index = i;
+                }
+        }
+        Go_To(static_cast<Key_Zone>(zone), index);
+        return;
+    }
+}
+
+void Keyboard_Play::Go_To(Key_Zone zone, int index)
+{
+    const int count = static_cast<int>(Controls(zone).size());
+    Current = zone;
+    At[static_cast<std::size_t>(zone)] = std::clamp(index, 0, std::max(count - 1, 0));
+    Place_Mark();
+    Tell_Focus();
+}
+
+void Keyboard_Play::Scroll_Border(int places)
+{
+    // The scroll bar takes no input while no game runs or the rules are up: the keys
+    // move it only when the mouse could.
+    QScrollBar *bar = Form.sc_Navig;
+    if (!bar->isEnabled())
+        return;
+    bar->setValue(bar->value() + places);
+}
+
+void Keyboard_Play::Show_Mark()
+{
+    Shown = true;
+    Place_Mark();
+    Tell_Focus();
+}
+
+void Keyboard_Play::Hide_Mark()
+{
+    if (!Shown)
+        return;
+    Shown = false;
+    Frame->hide();
+    Keys_Line->hide();
+}
+
+void Keyboard_Play::Place_Mark()
+{
+    const bool rules = !Form._Help->isHidden();
+    Keys_Line->setVisible(Shown && rules);
+    QWidget *control = Marked();
+    if (!Shown || !control || rules) {
+        Frame->hide();
+        return;
+    }
+    const QRect box(control->mapTo(Form.p_Game, QPoint(0, 0)), control->size());
+    Frame->setGeometry(box.adjusted(-Mark_Gap - Mark_Width, -Mark_Gap - Mark_Width, Mark_Gap + Mark_Width,
+                                    Mark_Gap + Mark_Width));
+    Frame->raise();
+    Frame->show();
+}
+
+void Keyboard_Play::Tell_Focus()
+{
+    QWidget *control = Marked();
+    if (!Shown || !control || !QAccessible::isActive())
+        return;
+    QAccessibleEvent focus(control, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
+}
+
+} // namespace rytm
