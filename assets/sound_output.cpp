@@ -117,8 +117,11 @@ struct Sound_Output::Impl {
         attr.prebuf = std::uint32_t(-1);
         attr.minreq = std::uint32_t(pa_usec_to_bytes(Request_Us, &Stream_Spec));
         attr.fragsize = std::uint32_t(-1);
-        if (pa_stream_connect_playback(Stream, Sink.isEmpty() ? nullptr : Sink.constData(), &attr,
-                                       PA_STREAM_ADJUST_LATENCY, nullptr, nullptr)
+        // A sink chosen by name is kept to: when it goes, the stream ends, and a later
+        // request opens it again there. The default one follows the server's choice.
+        const auto flags = pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | (Sink.isEmpty() ? 0 : PA_STREAM_DONT_MOVE));
+        if (pa_stream_connect_playback(Stream, Sink.isEmpty() ? nullptr : Sink.constData(), &attr, flags, nullptr,
+                                       nullptr)
             < 0)
             Drop_Stream();
     }

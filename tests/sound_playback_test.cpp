@@ -406,3 +406,109 @@ TEST_F(SoundPlayback, SeriesAreHeardWhole)
         }
     }
 }
+
+// A sound server of the test's own that it can take away and bring back.
+class Own_Server {
+public:
+    explicit Own_Server(const QString &dir) : dir_(dir) {}
+    ~Own_Server() { Stop(); }
+
+    QString Address() const { return QStringLiteral("unix:") + dir_ + QStringLiteral("/native"); }
+
+    bool Start()
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir_);
+        env.remove(QStringLiteral("PULSE_SERVER"));
+        server_.setProcessEnvironment(env);
+        server_.start(QStringLiteral("pulseaudio"),
+                      {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
+                       QStringLiteral("--use-pid-file=no"),
+                       QStringLiteral("--load=module-null-sink sink_name=own rate=%1 channels=1").arg(Record_Rate),
+                       QStringLiteral("--load=module-native-protocol-unix socket=") + dir_ + QStringLiteral("/native")});
+        if (!server_.waitForStarted(Command_Timeout_Ms))
+            return false;
+        for (int waited = 0; waited < Command_Timeout_Ms; waited += 50) {
+            if (Run_Command(QStringLiteral("pactl"), {QStringLiteral("--server=") + Address(), QStringLiteral("info")}))
+                return true;
+            QTest::qWait(50);
+        }
+        return false;
+    }
+
+    // Gone at once, as when the server crashes.
+    void Stop()
+    {
+        if (server_.state() == QProcess::NotRunning)
+            return;
+        server_.kill();
+        server_.waitForFinished(Command_Timeout_Ms);
+    }
+
+private:
+    QString dir_;
+    QProcess server_;
+};
+
+// A server that goes away during a game: the requests after it return at once and play
+// nothing; once a server is back at the same address, sounds are heard again.
+TEST(SoundServerGone, SilentWhileGoneThenHeardAgain)
+{
+    for (const char *tool : {"pulseaudio", "pactl", "parec"})
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+            GTEST_SKIP() << tool << " is not installed; a lost server is not tested.";
+    QTemporaryDir runtime, sounds;
+    ASSERT_TRUE(runtime.isValid() && sounds.isValid());
+    QFile tone(sounds.path() + QStringLiteral("/F.wav"));
+    ASSERT_TRUE(tone.open(QIODevice::WriteOnly));
+    tone.write(Tone_Wav(High_Hz, Short_Seconds));
+    tone.close();
+    Own_Server server(runtime.path());
+    if (!server.Start())
+        GTEST_SKIP() << "pulseaudio does not start here; a lost server is not tested.";
+
+    // The player finds the server where libpulse looks first.
+    const QByteArray old_server = qgetenv("PULSE_SERVER");
+    qputenv("PULSE_SERVER", server.Address().toLatin1());
+    {
+        Sound_Player player;
+        player.Set_Sink("own");
+        player.Set_Folder(sounds.path() + QLatin1Char('/'));
+        for (int waited = 0; !player.Output_Ready() && waited < Command_Timeout_Ms; waited += 10)
+            QTest::qWait(10);
+        ASSERT_TRUE(player.Output_Ready());
+
+        server.Stop();
+        QElapsedTimer clock;
+        clock.start();
+        for (int k = 0; k < 20; ++k) {
+            player.Play(15);
+            QTest::qWait(20);
+        }
+        EXPECT_LT(clock.elapsed(), 5000) << "requests waited for the lost server";
+        EXPECT_FALSE(player.Output_Ready());
+
+        ASSERT_TRUE(server.Start());
+        QProcess parec;
+        parec.start(QStringLiteral("parec"),
+                    {QStringLiteral("--server=") + server.Address(), QStringLiteral("--device=own.monitor"),
+                     QStringLiteral("--raw"), QStringLiteral("--format=s16le"),
+                     QStringLiteral("--rate=%1").arg(Record_Rate), QStringLiteral("--channels=1")});
+        ASSERT_TRUE(parec.waitForStarted(Command_Timeout_Ms));
+        // A request every 400 ms for 4 s: a new connection is tried at most once a second.
+        QByteArray pcm;
+        for (int k = 0; k < 10; ++k) {
+            player.Play(15);
+            QTest::qWait(400);
+            pcm += parec.readAllStandardOutput();
+        }
+        parec.kill();
+        parec.waitForFinished();
+        const std::vector<Onset> onsets = Onsets(Tones(pcm));
+        EXPECT_GE(onsets.size(), 3u) << "sounds after the server came back";
+    }
+    if (old_server.isNull())
+        qunsetenv("PULSE_SERVER");
+    else
+        qputenv("PULSE_SERVER", old_server);
+}
