@@ -2,7 +2,6 @@
 #include "assets/wav.h"
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 
 namespace rytm {
@@ -50,33 +49,42 @@ std::optional<Format> Read_Format(const QByteArray &b, qsizetype body, qsizetype
     return f;
 }
 
-// One channel's sample of frame i as 16-bit; 8-bit samples are unsigned.
-std::int16_t Sample(const char *data, const Format &f, std::size_t frame, int channel)
+// The samples as 16-bit, channels as in the file; 8-bit samples are unsigned.
+std::vector<std::int16_t> Widen(const char *data, std::size_t samples, int bits)
 {
-    const std::size_t i = frame * std::size_t(f.Channels) + std::size_t(channel);
-    if (f.Bits == 8)
-        return std::int16_t((int(std::uint8_t(data[i])) - 128) * 256);
-    return std::int16_t(int(std::uint8_t(data[2 * i])) | int(std::int8_t(data[2 * i + 1])) * 256);
+    std::vector<std::int16_t> out(samples);
+    const auto *bytes = reinterpret_cast<const std::uint8_t *>(data);
+    if (bits == 8) {
+        for (std::size_t i = 0; i < samples; ++i)
+            out[i] = std::int16_t((int(bytes[i]) - 128) * 256);
+    } else {
+        for (std::size_t i = 0; i < samples; ++i)
+            out[i] = std::int16_t(std::uint16_t(bytes[2 * i] | bytes[2 * i + 1] << 8));
+    }
+    return out;
 }
 
 // Converts whole frames to the output format: mono is copied to both channels, and
 // another rate is resampled by linear interpolation (the sounds are short effects, where
-// that is inaudible).
+// that is inaudible), in fixed point with 32 fraction bits.
 Pcm Convert(const char *data, std::size_t frames, const Format &f)
 {
+    const std::vector<std::int16_t> in = Widen(data, frames * std::size_t(f.Channels), f.Bits);
     const std::size_t out_frames =
-        std::max<std::size_t>(1, std::size_t(double(frames) * Output_Rate / f.Rate));
+        std::max<std::size_t>(1, std::size_t(std::uint64_t(frames) * Output_Rate / std::uint64_t(f.Rate)));
     Pcm out(out_frames * Output_Channels);
-    const double step = double(f.Rate) / Output_Rate;
-    for (std::size_t j = 0; j < out_frames; ++j) {
-        const double at = double(j) * step;
-        const std::size_t i0 = std::min(frames - 1, std::size_t(at));
+    const std::uint64_t step = (std::uint64_t(f.Rate) << 32) / Output_Rate;
+    const std::size_t channels = std::size_t(f.Channels);
+    std::uint64_t at = 0;
+    for (std::size_t j = 0; j < out_frames; ++j, at += step) {
+        const std::size_t i0 = std::min(frames - 1, std::size_t(at >> 32));
         const std::size_t i1 = std::min(frames - 1, i0 + 1);
-        const double frac = at - double(i0);
-        for (int c = 0; c < Output_Channels; ++c) {
-            const int source = std::min(c, f.Channels - 1);
-            const double a = Sample(data, f, i0, source), b = Sample(data, f, i1, source);
-            out[j * Output_Channels + std::size_t(c)] = std::int16_t(std::lround(a + (b - a) * frac));
+        const std::int64_t frac = std::int64_t(at & 0xFFFFFFFFu);
+        for (std::size_t c = 0; c < Output_Channels; ++c) {
+            const std::size_t source = std::min(c, channels - 1);
+            const std::int64_t a = in[i0 * channels + source], b = in[i1 * channels + source];
+            // Rounded to the nearest: adds half of the fraction's unit before the shift.
+            out[j * Output_Channels + c] = std::int16_t(a + (((b - a) * frac + (std::int64_t(1) << 31)) >> 32));
         }
     }
     return out;

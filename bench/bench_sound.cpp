@@ -217,3 +217,18 @@ static void BM_Sound_Onset_Latency(benchmark::State &state)
     state.counters["unheard"] = unheard;
 }
 BENCHMARK(BM_Sound_Onset_Latency)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Setting the sound folder, as the window does while it is built: the shipped files read
+// and decoded, and the connection to the sound server started (it goes on in the
+// background).
+static void BM_Sound_Set_Folder(benchmark::State &state)
+{
+    const QString folder = QStringLiteral(RYTM_SOURCE_DIR "/data/Sound/");
+    for (auto _ : state) {
+        Sound_Player player;
+        const Clock::time_point start = Clock::now();
+        player.Set_Folder(folder);
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+}
+BENCHMARK(BM_Sound_Set_Folder)->UseManualTime()->Unit(benchmark::kMillisecond);
