@@ -6,10 +6,13 @@
 #include <QString>
 
 #include <array>
+#include <memory>
 
-class QSoundEffect;
+#include "assets/wav.h"
 
 namespace rytm {
+
+class Sound_Output;
 
 // Sound ids run from -6 to 15; each names one WAV file of the sound folder.
 inline constexpr int Sound_Id_First = -6;
@@ -23,16 +26,18 @@ QString Sound_File_Name(int id);
 // (A directory test on every call, so a folder deleted while the game runs silences it.)
 bool Folder_Exists(const QString &path);
 
-// Plays the game's sound effects: one preloaded QSoundEffect per file, at most one
-// sound at a time (a new request stops the one still playing). A missing or unplayable
-// file, an id without a file, or a machine without sound stay silent.
+// Plays the game's sound effects: every file is read and decoded once when the folder is
+// set, and played through one output stream that stays open, at most one sound at a time
+// (a new request cuts off the one still playing). A missing or unplayable file, an id
+// without a file, or a machine without sound stay silent.
 class Sound_Player : public QObject {
     Q_OBJECT
 public:
     explicit Sound_Player(QObject *parent = nullptr);
     ~Sound_Player() override;
 
-    // The sound folder, ending with '/'; the files load in the background.
+    // The sound folder, ending with '/': reads its files now (they are short) and starts
+    // connecting to the sound server in the background.
     void Set_Folder(const QString &base_s);
     QString Folder() const { return folder_; }
 
@@ -45,22 +50,21 @@ public:
 
     // The output the sounds go to (the system's default unless set).
     void Set_Audio_Device(const QAudioDevice &device);
+    // The same by the sound server's name of the output; empty for the default.
+    void Set_Sink(const QByteArray &name);
+
+    // Whether the output stream is up (what tests wait for before they listen).
+    bool Output_Ready() const;
 
 Q_SIGNALS:
     // Each request that the switch lets through, whether or not its file can play.
     void Requested(int id);
 
 private:
-    QSoundEffect *Effect(int slot);
-    void Finish_Loading();
-    void Drop_Effects();
-
     QString folder_;
     bool enabled_ = true;
-    QAudioDevice device_;
-    bool device_set_ = false;
-    std::array<QSoundEffect *, Sound_Id_Count> effects_{};
-    QSoundEffect *playing_ = nullptr;
+    std::array<std::shared_ptr<const Pcm>, Sound_Id_Count> sounds_{};
+    std::unique_ptr<Sound_Output> output_;
 };
 
 } // namespace rytm

@@ -3,11 +3,9 @@
 // records that sink's monitor with parec, then looks at what was heard.
 #include "assets/sound_player.h"
 
-#include <QAudioDevice>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QMediaDevices>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -17,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <vector>
 
@@ -28,8 +27,9 @@ constexpr int Record_Rate = 16000;
 constexpr int Window_Samples = Record_Rate / 20;  // 50 ms
 constexpr double Window_Seconds = double(Window_Samples) / Record_Rate;
 constexpr double Silence_Rms = 200;  // the tones are played at an RMS of about 8500
-constexpr double Low_Hz = 440;       // A.wav (id 10), 3 s
-constexpr double High_Hz = 880;      // C.wav (id 12), 1 s
+constexpr double Low_Hz = 440;       // A.wav (id 10), 3 s; E.wav (id 14), 0.3 s
+constexpr double High_Hz = 880;      // C.wav (id 12), 1 s; F.wav (id 15), 0.3 s
+constexpr double Short_Seconds = 0.3;
 constexpr int Command_Timeout_Ms = 5000;
 constexpr int Record_Ms = 2200;
 
@@ -114,6 +114,75 @@ bool Near(double hz, double tone)
     return std::abs(hz - tone) <= 30;
 }
 
+// A tone as the onset finder sees it: 10 ms windows told apart by how often the signal
+// crosses zero (440 Hz about 9 times, 880 Hz about 18 times), or silence.
+enum class Tone { Silence, Low, High, Other };
+constexpr int Onset_Window = Record_Rate / 100;
+constexpr double Onset_Window_Ms = 10;
+// Runs shorter than this are where one tone cuts into another: not a sound of their own.
+constexpr int Min_Run_Windows = 3;
+
+std::vector<Tone> Tones(const QByteArray &pcm)
+{
+    const auto *samples = reinterpret_cast<const qint16 *>(pcm.constData());
+    const int count = int(pcm.size() / 2);
+    std::vector<Tone> tones;
+    for (int at = 0; at + Onset_Window <= count; at += Onset_Window) {
+        double sum = 0;
+        int crossings = 0;
+        for (int i = at; i < at + Onset_Window; ++i) {
+            sum += double(samples[i]) * samples[i];
+            if (i > at && (samples[i - 1] < 0) != (samples[i] < 0))
+                ++crossings;
+        }
+        if (std::sqrt(sum / Onset_Window) < Silence_Rms)
+            tones.push_back(Tone::Silence);
+        else if (crossings >= 6 && crossings <= 11)
+            tones.push_back(Tone::Low);
+        else if (crossings >= 15 && crossings <= 21)
+            tones.push_back(Tone::High);
+        else
+            tones.push_back(Tone::Other);
+    }
+    return tones;
+}
+
+struct Onset {
+    double At_Ms;
+    Tone What;
+    double Length_Ms;
+};
+
+// Where a tone starts: after silence, or where the other tone gives way to it.
+std::vector<Onset> Onsets(const std::vector<Tone> &tones)
+{
+    struct Run {
+        Tone What;
+        int Start, Length;
+    };
+    std::vector<Run> runs;
+    for (int w = 0; w < int(tones.size()); ++w) {
+        if (!runs.empty() && runs.back().What == tones[std::size_t(w)])
+            ++runs.back().Length;
+        else
+            runs.push_back({tones[std::size_t(w)], w, 1});
+    }
+    std::vector<Run> steady;
+    for (const Run &r : runs) {
+        if (r.Length < Min_Run_Windows || r.What == Tone::Other)
+            continue;
+        if (!steady.empty() && steady.back().What == r.What)
+            steady.back().Length = r.Start + r.Length - steady.back().Start;
+        else
+            steady.push_back(r);
+    }
+    std::vector<Onset> onsets;
+    for (const Run &r : steady)
+        if (r.What != Tone::Silence)
+            onsets.push_back({r.Start * Onset_Window_Ms, r.What, r.Length * Onset_Window_Ms});
+    return onsets;
+}
+
 } // namespace
 
 class SoundPlayback : public testing::Test {
@@ -135,21 +204,14 @@ protected:
                         &module))
             << "cannot load a null sink";
         module_ = QString::fromLatin1(module.trimmed());
-        // Qt learns of the new sink from the server's events.
-        for (int waited = 0; device_.isNull() && waited < Command_Timeout_Ms; waited += 50) {
-            for (const QAudioDevice &device : QMediaDevices::audioOutputs())
-                if (device.id() == sink_.toLatin1())
-                    device_ = device;
-            if (device_.isNull())
-                QTest::qWait(50);
-        }
-        ASSERT_FALSE(device_.isNull()) << "Qt does not list the sink " << sink_.toStdString();
 
         ASSERT_TRUE(dir_.isValid());
         folder_ = dir_.path() + QLatin1Char('/');
         Write(QStringLiteral("A.wav"), Tone_Wav(Low_Hz, 3.0));
         Write(QStringLiteral("C.wav"), Tone_Wav(High_Hz, 1.0));
         Write(QStringLiteral("B.wav"), "RIFF but not a wave file");
+        Write(QStringLiteral("E.wav"), Tone_Wav(Low_Hz, Short_Seconds));
+        Write(QStringLiteral("F.wav"), Tone_Wav(High_Hz, Short_Seconds));
     }
 
     void TearDown() override
@@ -165,9 +227,30 @@ protected:
         file.write(bytes);
     }
 
-    // Plays the requests (id at a time in ms) and records `seconds` of the sink.
+    // A player of the test's files on the test's sink, its output up.
+    void Prepare(Sound_Player &player)
+    {
+        player.Set_Sink(sink_.toLatin1());
+        player.Set_Folder(folder_);
+        for (int waited = 0; !player.Output_Ready() && waited < Command_Timeout_Ms; waited += 10)
+            QTest::qWait(10);
+        ASSERT_TRUE(player.Output_Ready()) << "the player's output did not come up";
+    }
+
+    // Plays the requests (id at a time in ms) and records `record_ms` of the sink.
     std::vector<double> Play_And_Record(Sound_Player &player, const std::vector<std::pair<int, int>> &requests,
                                         int record_ms)
+    {
+        std::vector<std::pair<int, std::function<void()>>> steps;
+        for (const auto &[at_ms, id] : requests)
+            steps.emplace_back(at_ms, [&player, id = id] { player.Play(id); });
+        return Heard(Record(steps, record_ms, nullptr));
+    }
+
+    // Runs the steps (a time in ms and what to do) while it records `record_ms` of the
+    // sink; `done_ms`, if given, gets how long after the first step each step ran.
+    QByteArray Record(const std::vector<std::pair<int, std::function<void()>>> &steps, int record_ms,
+                      std::vector<double> *done_ms)
     {
         QProcess parec;
         parec.start(QStringLiteral("parec"),
@@ -186,8 +269,17 @@ protected:
         }
         EXPECT_FALSE(pcm.isEmpty()) << "parec records nothing";
         pcm.clear();
-        for (const auto &[at_ms, id] : requests)
-            QTimer::singleShot(at_ms, &player, [&player, id = id] { player.Play(id); });
+        QElapsedTimer since_first;
+        if (done_ms)
+            done_ms->assign(steps.size(), -1);
+        for (std::size_t k = 0; k < steps.size(); ++k)
+            QTimer::singleShot(steps[k].first, Qt::PreciseTimer, [&, k] {
+                if (k == 0)
+                    since_first.start();
+                steps[k].second();
+                if (done_ms)
+                    (*done_ms)[k] = double(since_first.nsecsElapsed()) / 1e6;
+            });
         const qsizetype wanted = qsizetype(record_ms) * Record_Rate / 1000 * 2;
         clock.restart();
         while (pcm.size() < wanted && clock.elapsed() < record_ms + Command_Timeout_Ms) {
@@ -198,14 +290,13 @@ protected:
         pcm.truncate(wanted);
         parec.kill();
         parec.waitForFinished();
-        return Heard(pcm);
+        return pcm;
     }
 
     QTemporaryDir dir_;
     QString folder_;
     QString sink_;
     QString module_;
-    QAudioDevice device_;
 };
 
 // The player plays the tone of each requested file; a new request cuts the sound still
@@ -230,8 +321,7 @@ TEST_F(SoundPlayback, WhatIsHeard)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.What);
         Sound_Player player;
-        player.Set_Audio_Device(device_);
-        player.Set_Folder(folder_);
+        Prepare(player);
         player.Set_Enabled(c.Enabled);
         const std::vector<double> heard = Play_And_Record(player, c.Requests, Record_Ms);
         double low = 0, high = 0;
@@ -259,4 +349,166 @@ TEST_F(SoundPlayback, WhatIsHeard)
             EXPECT_LT(last_low, first_high) << "the first sound went on after the second started";
         }
     }
+}
+
+// Series as the game plays them are heard whole: every request gives one onset of its
+// tone, each as far from the one before as the requests were. The end show asks for the
+// same short sound every 500 ms; quick play alternates sounds 150 ms apart, each
+// cutting off the one before; and the first request may come right after the folder is
+// set, while the output is still being opened (it is heard once the output is up).
+TEST_F(SoundPlayback, SeriesAreHeardWhole)
+{
+    // How far an onset may stray from its request's rhythm: the onset finder's window and
+    // the sink's block, which a sound can just miss.
+    constexpr double Spacing_Slack_Ms = 40;
+    struct Case {
+        const char *What;
+        bool Fresh;    // the folder is set as the first step, not before
+        int Count, Every_Ms;
+        std::vector<int> Ids; // requested in turn
+        std::vector<Tone> Heard; // heard in turn
+    };
+    const Case cases[] = {
+        {"the end show: one sound every 500 ms", false, 30, 500, {15}, {Tone::High}},
+        {"two sounds in turn every 150 ms", false, 20, 150, {10, 12}, {Tone::Low, Tone::High}},
+        {"the first request while the output opens", true, 3, 400, {14, 15}, {Tone::Low, Tone::High}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.What);
+        Sound_Player player;
+        std::vector<std::pair<int, std::function<void()>>> steps;
+        if (c.Fresh)
+            player.Set_Sink(sink_.toLatin1());
+        else
+            Prepare(player);
+        for (int k = 0; k < c.Count; ++k)
+            steps.emplace_back(k * c.Every_Ms, [&, k] {
+                if (c.Fresh && k == 0)
+                    player.Set_Folder(folder_);
+                player.Play(c.Ids[std::size_t(k) % c.Ids.size()]);
+            });
+        std::vector<double> done_ms;
+        const QByteArray pcm = Record(steps, c.Count * c.Every_Ms + 1000, &done_ms);
+        const std::vector<Onset> onsets = Onsets(Tones(pcm));
+        ASSERT_EQ(int(onsets.size()), c.Count) << "onsets heard for " << c.Count << " requests";
+        for (int k = 0; k < c.Count; ++k) {
+            SCOPED_TRACE(k);
+            EXPECT_EQ(onsets[std::size_t(k)].What, c.Heard[std::size_t(k) % c.Heard.size()]);
+            if (k > 0) {
+                const double heard_gap = onsets[std::size_t(k)].At_Ms - onsets[std::size_t(k - 1)].At_Ms;
+                const double asked_gap = done_ms[std::size_t(k)] - done_ms[std::size_t(k - 1)];
+                EXPECT_NEAR(heard_gap, asked_gap, Spacing_Slack_Ms);
+            }
+        }
+        // A short sound is heard from its start to its end.
+        if (c.Ids.front() >= 14) {
+            EXPECT_NEAR(onsets.front().Length_Ms, Short_Seconds * 1000, Spacing_Slack_Ms);
+        }
+    }
+}
+
+// A sound server of the test's own that it can take away and bring back.
+class Own_Server {
+public:
+    explicit Own_Server(const QString &dir) : dir_(dir) {}
+    ~Own_Server() { Stop(); }
+
+    QString Address() const { return QStringLiteral("unix:") + dir_ + QStringLiteral("/native"); }
+
+    bool Start()
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir_);
+        env.remove(QStringLiteral("PULSE_SERVER"));
+        server_.setProcessEnvironment(env);
+        server_.start(QStringLiteral("pulseaudio"),
+                      {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
+                       QStringLiteral("--use-pid-file=no"),
+                       QStringLiteral("--load=module-null-sink sink_name=own rate=%1 channels=1").arg(Record_Rate),
+                       QStringLiteral("--load=module-native-protocol-unix socket=") + dir_ + QStringLiteral("/native")});
+        if (!server_.waitForStarted(Command_Timeout_Ms))
+            return false;
+        for (int waited = 0; waited < Command_Timeout_Ms; waited += 50) {
+            if (Run_Command(QStringLiteral("pactl"), {QStringLiteral("--server=") + Address(), QStringLiteral("info")}))
+                return true;
+            QTest::qWait(50);
+        }
+        return false;
+    }
+
+    // Gone at once, as when the server crashes.
+    void Stop()
+    {
+        if (server_.state() == QProcess::NotRunning)
+            return;
+        server_.kill();
+        server_.waitForFinished(Command_Timeout_Ms);
+    }
+
+private:
+    QString dir_;
+    QProcess server_;
+};
+
+// A server that goes away during a game: the requests after it return at once and play
+// nothing; once a server is back at the same address, sounds are heard again.
+TEST(SoundServerGone, SilentWhileGoneThenHeardAgain)
+{
+    for (const char *tool : {"pulseaudio", "pactl", "parec"})
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+            GTEST_SKIP() << tool << " is not installed; a lost server is not tested.";
+    QTemporaryDir runtime, sounds;
+    ASSERT_TRUE(runtime.isValid() && sounds.isValid());
+    QFile tone(sounds.path() + QStringLiteral("/F.wav"));
+    ASSERT_TRUE(tone.open(QIODevice::WriteOnly));
+    tone.write(Tone_Wav(High_Hz, Short_Seconds));
+    tone.close();
+    Own_Server server(runtime.path());
+    if (!server.Start())
+        GTEST_SKIP() << "pulseaudio does not start here; a lost server is not tested.";
+
+    // The player finds the server where libpulse looks first.
+    const QByteArray old_server = qgetenv("PULSE_SERVER");
+    qputenv("PULSE_SERVER", server.Address().toLatin1());
+    {
+        Sound_Player player;
+        player.Set_Sink("own");
+        player.Set_Folder(sounds.path() + QLatin1Char('/'));
+        for (int waited = 0; !player.Output_Ready() && waited < Command_Timeout_Ms; waited += 10)
+            QTest::qWait(10);
+        ASSERT_TRUE(player.Output_Ready());
+
+        server.Stop();
+        QElapsedTimer clock;
+        clock.start();
+        for (int k = 0; k < 20; ++k) {
+            player.Play(15);
+            QTest::qWait(20);
+        }
+        EXPECT_LT(clock.elapsed(), 5000) << "requests waited for the lost server";
+        EXPECT_FALSE(player.Output_Ready());
+
+        ASSERT_TRUE(server.Start());
+        QProcess parec;
+        parec.start(QStringLiteral("parec"),
+                    {QStringLiteral("--server=") + server.Address(), QStringLiteral("--device=own.monitor"),
+                     QStringLiteral("--raw"), QStringLiteral("--format=s16le"),
+                     QStringLiteral("--rate=%1").arg(Record_Rate), QStringLiteral("--channels=1")});
+        ASSERT_TRUE(parec.waitForStarted(Command_Timeout_Ms));
+        // A request every 400 ms for 4 s: a new connection is tried at most once a second.
+        QByteArray pcm;
+        for (int k = 0; k < 10; ++k) {
+            player.Play(15);
+            QTest::qWait(400);
+            pcm += parec.readAllStandardOutput();
+        }
+        parec.kill();
+        parec.waitForFinished();
+        const std::vector<Onset> onsets = Onsets(Tones(pcm));
+        EXPECT_GE(onsets.size(), 3u) << "sounds after the server came back";
+    }
+    if (old_server.isNull())
+        qunsetenv("PULSE_SERVER");
+    else
+        qputenv("PULSE_SERVER", old_server);
 }
