@@ -3,6 +3,7 @@
 // label and the answer, worked out from the records as after each drawing while one
 // listens (the shipped store, every place uncovered).
 #include "auto_player.h"
+#include "build_paths.h"
 #include "game/uGame.h"
 
 #include <benchmark/benchmark.h>
@@ -19,8 +20,8 @@ T_Form &uncovered_board()
 {
     static const std::unique_ptr<T_Form> form = [] {
         auto made = std::make_unique<T_Form>();
-        made->Base_B = QStringLiteral(RYTM_RUNTIME_DIR "/Base/");
-        made->Base_S = QStringLiteral(RYTM_RUNTIME_DIR "/no-sounds/");
+        made->Base_B = Runtime_Dir() + QStringLiteral("/Base/");
+        made->Base_S = Runtime_Dir() + QStringLiteral("/no-sounds/");
         made->_Help_Click(nullptr);
         Auto_Player(*made).Start(Top_Scored_Level);
         for (int p = 0; p < Place_Count; ++p)

@@ -5,6 +5,7 @@
 // costs when nothing has been decoded before.
 #include "assets/errors.h"
 #include "assets/uPNG.h"
+#include "build_paths.h"
 #include "game/uGame.h"
 #include "view/uPProc.h"
 
@@ -28,7 +29,7 @@ constexpr QRgb Frame_Grey = qRgb(187, 187, 187);
 std::unique_ptr<T_Form> Board()
 {
     auto form = std::make_unique<T_Form>();
-    form->Base_B = QStringLiteral(RYTM_RUNTIME_DIR "/Base/");
+    form->Base_B = Runtime_Dir() + QStringLiteral("/Base/");
     const QString fruit = QString::fromUtf8(Tab_Group_Items[0].data(),
                                             static_cast<qsizetype>(Tab_Group_Items[0].size()));
     for (int place = 0; place < Place_Count; ++place) {

@@ -3,6 +3,7 @@
 // shipped store, beside drawing the same 42 cells from pictures already decoded.
 #include "assets/uPNG.h"
 #include "auto_player.h"
+#include "build_paths.h"
 #include "game/uGame.h"
 #include "view/uPProc.h"
 
@@ -46,8 +47,8 @@ struct Board {
 
     Board()
     {
-        Form->Base_B = QStringLiteral(RYTM_RUNTIME_DIR "/Base/");
-        Form->Base_S = QStringLiteral(RYTM_RUNTIME_DIR "/no-sounds/");
+        Form->Base_B = Runtime_Dir() + QStringLiteral("/Base/");
+        Form->Base_S = Runtime_Dir() + QStringLiteral("/no-sounds/");
         // The start shows the rules over the game; put them away as the player does.
         Form->_Help_Click(nullptr);
         Auto_Player(*Form).Start(Top_Scored_Level);

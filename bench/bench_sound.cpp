@@ -4,6 +4,7 @@
 // onset of each sound is compared with the moment it was asked for. The recorder's
 // dating (read time less the stream's reported latency) puts the figure on the late side.
 #include "assets/sound_player.h"
+#include "build_paths.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -223,7 +224,7 @@ BENCHMARK(BM_Sound_Onset_Latency)->Iterations(1)->UseManualTime()->Unit(benchmar
 // background).
 static void BM_Sound_Set_Folder(benchmark::State &state)
 {
-    const QString folder = QStringLiteral(RYTM_SOURCE_DIR "/data/Sound/");
+    const QString folder = Source_Dir() + QStringLiteral("/data/Sound/");
     for (auto _ : state) {
         Sound_Player player;
         const Clock::time_point start = Clock::now();

@@ -21,6 +21,7 @@ RYTM_TEST_PACKAGES=(
     pulseaudio pulseaudio-utils
     dbus at-spi2-core python3-pyatspi
     clang libclang-rt-dev
+    ccache
 )
 
 # Only to regenerate the shipped pictograms (tools/regenerate-assets), not to build or test.
@@ -51,11 +52,20 @@ rytm_install_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# Configures once, then builds what changed.
+# ccache (used by the build when installed) names the files by their paths relative to
+# the checkout, and not by the folder it compiles in: a fresh clone in another folder, as
+# CI makes one, reuses the objects of the builds before it (cache in ~/.cache/ccache).
+export CCACHE_BASEDIR=$PWD
+export CCACHE_NOHASHDIR=1
+
+# Configures once (with --configure: every time, so that the options given hold), then
+# builds what changed.
 rytm_build() {
+    local always=
+    if [ "$1" = --configure ]; then always=1; shift; fi
     local dir=$1
     shift
-    if [ ! -f "$dir/CMakeCache.txt" ]; then
+    if [ -n "$always" ] || [ ! -f "$dir/CMakeCache.txt" ]; then
         cmake -S . -B "$dir" "$@"
     fi
     cmake --build "$dir" -j "$(nproc)"

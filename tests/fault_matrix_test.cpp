@@ -5,6 +5,7 @@
 #include "assets/errors.h"
 #include "assets/uPNG.h"
 #include "auto_player.h"
+#include "build_paths.h"
 #include "game/uGame.h"
 #include "patterns/level_tables.h"
 #include "record_checks.h"
@@ -210,7 +211,7 @@ protected:
         Dir.Write_Store(Solid_Picture);
         ASSERT_TRUE(QDir().mkpath(Dir.Sound()));
         ASSERT_TRUE(QDir().mkpath(Dir.Work()));
-        const QDir shipped(QStringLiteral(RYTM_RUNTIME_DIR "/Sound"));
+        const QDir shipped(Runtime_Dir() + QStringLiteral("/Sound"));
         for (const QString &name : shipped.entryList({QStringLiteral("*.wav")}, QDir::Files))
             ASSERT_TRUE(QFile::copy(shipped.filePath(name), Dir.Sound() + name));
         Form = std::make_unique<T_Form>();

@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <string>
 #include <vector>
@@ -233,6 +234,9 @@ TEST(MenuBar, HelpOverlay)
         SCOPED_TRACE(c.State);
         Open_Form open;
         T_Form &form = open.Form;
+        // The show's own timer is not under test: on a slow machine it is due by the
+        // click's repaint and would end the show in state 3.
+        form.t_End_Game->stop();
         EXPECT_TRUE(form._Help->isHidden());
         form.Game.State = c.State;
         form.Game.Sequence.Period = 3;

@@ -3,6 +3,7 @@
 #include "assets/errors.h"
 #include "assets/store_writer.h"
 #include "assets/uPNG.h"
+#include "build_paths.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -374,7 +375,7 @@ TEST(StoreWriter, Layout)
 // comments, empty lines and Windows line ends are skipped; a bad line stops it.
 TEST(StoreWriter, MakeStoreTool)
 {
-    const QString tool = QStringLiteral(RYTM_RUNTIME_DIR "/../tools/make_store");
+    const QString tool = Runtime_Dir() + QStringLiteral("/../tools/make_store");
     ASSERT_TRUE(QFile::exists(tool)) << tool.toStdString();
     QTemporaryDir dir;
     const QString root = dir.path() + QLatin1Char('/');

@@ -2,6 +2,7 @@
 // The pictogram store that ships in data/Base: every id a level can draw holds a picture,
 // the store matches its source table, and no two pictures of a group look alike in a cell.
 #include "assets/uPNG.h"
+#include "build_paths.h"
 #include "patterns/level_tables.h"
 
 #include <QFile>
@@ -18,8 +19,8 @@ using namespace rytm;
 
 namespace {
 
-const QString Store_Folder = QStringLiteral(RYTM_SOURCE_DIR "/data/Base/");
-const QString Source_Table = QStringLiteral(RYTM_SOURCE_DIR "/art/pictograms.tsv");
+const QString Store_Folder = Source_Dir() + QStringLiteral("/data/Base/");
+const QString Source_Table = Source_Dir() + QStringLiteral("/art/pictograms.tsv");
 
 constexpr int Min_Side = 80;
 constexpr int Strip_Cell = 29;                   // the smallest cell a pictogram is drawn in

@@ -2,6 +2,8 @@
 // The sound effects that ship in data/Sound: format the player can decode, length that fits
 // the end-show tick, level with headroom and soft edges, a rising scale of tones 0..F, and
 // no two sounds alike.
+#include "build_paths.h"
+
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -13,9 +15,11 @@
 #include <optional>
 #include <vector>
 
+using namespace rytm;
+
 namespace {
 
-const QString Sound_Folder = QStringLiteral(RYTM_SOURCE_DIR "/data/Sound/");
+const QString Sound_Folder = Source_Dir() + QStringLiteral("/data/Sound/");
 
 // Tones of the letters first (rising), then the event sounds.
 constexpr const char *Tone_Files[] = {"0.wav", "1.wav", "2.wav", "3.wav", "4.wav", "5.wav", "6.wav", "7.wav",

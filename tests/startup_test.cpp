@@ -5,6 +5,7 @@
 #include "app/display.h"
 #include "app/uUE_Logo.h"
 #include "assets/errors.h"
+#include "build_paths.h"
 #include "game/uGame.h"
 #include "view/uPProc_messages.h"
 
@@ -74,7 +75,7 @@ TEST(StartUp, IdleGameWithTheRulesShown)
     EXPECT_TRUE(boxes.Boxes.empty());
     EXPECT_FALSE(form.Miss_Resolution);
     EXPECT_FALSE(form.Miss_LCD);
-    const QString bin = Canonical_Folder(QStringLiteral(RYTM_RUNTIME_DIR));
+    const QString bin = Canonical_Folder(Runtime_Dir());
     for (const auto &[folder, name] : {std::pair{form.Base_B, "Base"}, std::pair{form.Base_W, "Work"},
                                        std::pair{form.Base_S, "Sound"}}) {
         EXPECT_TRUE(folder.endsWith(QLatin1Char('/'))) << folder.toStdString();
