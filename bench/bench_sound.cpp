@@ -4,6 +4,7 @@
 // onset of each sound is compared with the moment it was asked for. The recorder's
 // dating (read time less the stream's reported latency) puts the figure on the late side.
 #include "assets/sound_player.h"
+#include "tone_wav.h"
 #include "build_paths.h"
 
 #include <QByteArray>
@@ -46,30 +47,6 @@ constexpr auto Give_Up = std::chrono::milliseconds(300);
 constexpr auto Quiet_Before = std::chrono::milliseconds(80);
 constexpr auto Dating_Slack = std::chrono::milliseconds(50);
 constexpr int Command_Timeout_Ms = 5000;
-
-QByteArray Tone_Wav()
-{
-    constexpr int rate = 44100;
-    const auto samples = static_cast<quint32>(Tone_Seconds * rate);
-    QByteArray wav;
-    auto put16 = [&wav](quint16 v) { wav.append(char(v & 0xFF)).append(char(v >> 8)); };
-    auto put32 = [&](quint32 v) { put16(quint16(v & 0xFFFF)); put16(quint16(v >> 16)); };
-    wav.append("RIFF");
-    put32(36 + samples * 2);
-    wav.append("WAVEfmt ");
-    put32(16);
-    put16(1);
-    put16(1);
-    put32(rate);
-    put32(rate * 2);
-    put16(2);
-    put16(16);
-    wav.append("data");
-    put32(samples * 2);
-    for (quint32 i = 0; i < samples; ++i)
-        put16(quint16(qint16(std::lround(12000 * std::sin(2 * std::numbers::pi * Tone_Hz * i / rate)))));
-    return wav;
-}
 
 bool Pactl(const QStringList &args, QByteArray *out = nullptr)
 {
@@ -182,7 +159,7 @@ static void BM_Sound_Onset_Latency(benchmark::State &state)
     QTemporaryDir dir;
     QFile file(dir.path() + QStringLiteral("/F.wav"));
     if (file.open(QIODevice::WriteOnly))
-        file.write(Tone_Wav());
+        file.write(Tone_Wav(Tone_Hz, Tone_Seconds));
     file.close();
     std::vector<double> latencies_ms;
     int unheard = 0;

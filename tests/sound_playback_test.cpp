@@ -2,6 +2,7 @@
 // Real sound: the player plays into a PulseAudio null sink of its own and the test
 // records that sink's monitor with parec, then looks at what was heard.
 #include "assets/sound_player.h"
+#include "tone_wav.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -32,30 +33,6 @@ constexpr double High_Hz = 880;      // C.wav (id 12), 1 s; F.wav (id 15), 0.3 s
 constexpr double Short_Seconds = 0.3;
 constexpr int Command_Timeout_Ms = 5000;
 constexpr int Record_Ms = 2200;
-
-QByteArray Tone_Wav(double hz, double seconds)
-{
-    constexpr int rate = 44100;
-    const auto samples = static_cast<quint32>(seconds * rate);
-    QByteArray wav;
-    auto put16 = [&wav](quint16 v) { wav.append(char(v & 0xFF)).append(char(v >> 8)); };
-    auto put32 = [&](quint32 v) { put16(quint16(v & 0xFFFF)); put16(quint16(v >> 16)); };
-    wav.append("RIFF");
-    put32(36 + samples * 2);
-    wav.append("WAVEfmt ");
-    put32(16);
-    put16(1);  // PCM
-    put16(1);  // mono
-    put32(rate);
-    put32(rate * 2);
-    put16(2);
-    put16(16);
-    wav.append("data");
-    put32(samples * 2);
-    for (quint32 i = 0; i < samples; ++i)
-        put16(quint16(qint16(std::lround(12000 * std::sin(2 * std::numbers::pi * hz * i / rate)))));
-    return wav;
-}
 
 bool Run_Command(const QString &program, const QStringList &args, QByteArray *out = nullptr)
 {
