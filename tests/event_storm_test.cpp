@@ -34,14 +34,8 @@ constexpr int Scroll_Slack = 20; // scroll requests also go past both ends
 // A store with every id of the level groups.
 void Write_Group_Store(const QString &folder)
 {
-    std::set<int> ids{0};
-    for (int g = 0; g < Group_Count; ++g) {
-        const std::string_view item = Tab_Group_Items[static_cast<std::size_t>(g)];
-        for (std::size_t at = 0; at < item.size(); at += Group_Field_Width)
-            ids.insert(std::stoi(std::string(item.substr(at, Group_Field_Width))));
-    }
     std::vector<Store_Entry> entries;
-    for (int id : ids)
+    for (int id : rytm::testing::Level_Group_Ids())
         entries.push_back({id, rytm::testing::Solid_Png(QColor::fromHsv((id * 53) % 360, 180, 230), Picture_Side),
                            QString::number(id)});
     Write_Store(folder, Build_Store(entries));

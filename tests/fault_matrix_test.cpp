@@ -44,18 +44,6 @@ constexpr int Png_Trailer_Bytes = 12;     // IEND
 constexpr int Wav_Rate = 8000;
 constexpr int Wav_Samples = 800;
 
-// Every id of the level groups, so that any level draws from this store.
-std::set<int> Group_Ids()
-{
-    std::set<int> ids{0};
-    for (int g = 0; g < Group_Count; ++g) {
-        const std::string_view item = Tab_Group_Items[static_cast<std::size_t>(g)];
-        for (std::size_t at = 0; at < item.size(); at += Group_Field_Width)
-            ids.insert(std::stoi(std::string(item.substr(at, Group_Field_Width))));
-    }
-    return ids;
-}
-
 QByteArray Png_Chunk(const char *kind, const QByteArray &body)
 {
     QByteArray typed = QByteArray(kind) + body;
@@ -119,7 +107,7 @@ struct Folders {
     void Write_Store(const QByteArray &(*png)(int id))
     {
         std::vector<Store_Entry> entries;
-        for (int id : Group_Ids())
+        for (int id : rytm::testing::Level_Group_Ids())
             entries.push_back({id, png(id), QString::number(id)});
         rytm::Write_Store(Base(), Build_Store(entries));
     }

@@ -27,27 +27,6 @@ using namespace rytm;
 
 namespace {
 
-// A store with a solid picture of its own colour for every id of the level groups.
-QString group_store()
-{
-    static QTemporaryDir folder;
-    static bool written = false;
-    if (!written) {
-        std::vector<Store_Entry> entries;
-        std::set<int> ids{0};
-        for (int g = 0; g < Group_Count; ++g) {
-            const std::string_view item = Tab_Group_Items[static_cast<std::size_t>(g)];
-            for (std::size_t at = 0; at < item.size(); at += Group_Field_Width)
-                ids.insert(std::stoi(std::string(item.substr(at, Group_Field_Width))));
-        }
-        for (int id : ids)
-            entries.push_back({id, rytm::testing::Solid_Png(QColor::fromHsv((id * 37) % 360, 200, 220), 32), QString::number(id)});
-        Write_Store(folder.path() + QStringLiteral("/Base/"), Build_Store(entries));
-        written = true;
-    }
-    return folder.path() + QStringLiteral("/Base/");
-}
-
 // Colour of the period frame layer at (x, y); transparent where nothing was drawn yet.
 QRgb canvas_pixel(const T_Form &form, int x, int y)
 {
@@ -65,7 +44,7 @@ protected:
         form = std::make_unique<T_Form>();
         // The start shows the rules over the game; put them away as the player does.
         form->_Help_Click(nullptr);
-        form->Base_B = group_store();
+        form->Base_B = rytm::testing::Group_Store();
         form->Base_S = sounds.path() + QLatin1Char('/');
         form->Clear_Level();
         form->Clear_Game();

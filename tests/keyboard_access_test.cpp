@@ -188,28 +188,6 @@ TEST_F(Told_Names, Pictogram_Names_Follow_The_Store)
 
 namespace {
 
-// A store with a picture and a name for every id of the level groups.
-QString group_store()
-{
-    static QTemporaryDir folder;
-    static bool written = false;
-    if (!written) {
-        std::vector<Store_Entry> entries;
-        std::set<int> ids{0};
-        for (int g = 0; g < Group_Count; ++g) {
-            const std::string_view item = Tab_Group_Items[static_cast<std::size_t>(g)];
-            for (std::size_t at = 0; at < item.size(); at += Group_Field_Width)
-                ids.insert(std::stoi(std::string(item.substr(at, Group_Field_Width))));
-        }
-        for (int id : ids)
-            entries.push_back({id, rytm::testing::Solid_Png(QColor::fromHsv((id * 37) % 360, 200, 220), 32),
-                               QStringLiteral("obraz %1").arg(id)});
-        Write_Store(folder.path() + QStringLiteral("/Base/"), Build_Store(entries));
-        written = true;
-    }
-    return folder.path() + QStringLiteral("/Base/");
-}
-
 // A child who plays with the keys alone; it reads the records only to know where
 // to go next, as a child reads the screen.
 class Key_Player {
@@ -315,7 +293,7 @@ protected:
     {
         ASSERT_TRUE(sounds.isValid());
         form = std::make_unique<T_Form>();
-        form->Base_B = group_store();
+        form->Base_B = rytm::testing::Group_Store();
         form->Base_S = sounds.path() + QLatin1Char('/');
         form->Random.Set_Seed_Source([this] { return ++seed; });
         keys = std::make_unique<Key_Player>(*form);

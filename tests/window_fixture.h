@@ -5,6 +5,7 @@
 
 #include "assets/store_writer.h"
 #include "game/uGame.h"
+#include "patterns/level_tables.h"
 
 #include <QBuffer>
 #include <QTemporaryDir>
@@ -12,6 +13,9 @@
 
 #include <cstdlib>
 #include <memory>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace rytm::testing {
 
@@ -61,6 +65,36 @@ inline bool Near(QRgb pixel, const QColor &want, int tolerance = 6)
 inline std::string Describe(QRgb pixel)
 {
     return QColor(pixel).name().toStdString();
+}
+
+// Every pictogram id of the level groups, and id 0.
+inline std::set<int> Level_Group_Ids()
+{
+    std::set<int> ids{0};
+    for (int g = 0; g < Group_Count; ++g) {
+        const std::string_view item = Tab_Group_Items[static_cast<std::size_t>(g)];
+        for (std::size_t at = 0; at < item.size(); at += Group_Field_Width)
+            ids.insert(std::stoi(std::string(item.substr(at, Group_Field_Width))));
+    }
+    return ids;
+}
+
+// A store, written once per test program into a temporary folder, with a solid picture
+// of its own colour and the name "obraz N" for every id of the level groups, so that any
+// level draws from it; returns its folder, ending with '/'.
+inline QString Group_Store()
+{
+    static QTemporaryDir folder;
+    static const QString base = [] {
+        std::vector<Store_Entry> entries;
+        for (int id : Level_Group_Ids())
+            entries.push_back({id, Solid_Png(QColor::fromHsv((id * 37) % 360, 200, 220), 32),
+                               QStringLiteral("obraz %1").arg(id)});
+        const QString path = folder.path() + QStringLiteral("/Base/");
+        Write_Store(path, Build_Store(entries));
+        return path;
+    }();
+    return base;
 }
 
 class Window_Test : public ::testing::Test {
