@@ -4,13 +4,12 @@
 // onset of each sound is compared with the moment it was asked for. The recorder's
 // dating (read time less the stream's reported latency) puts the figure on the late side.
 #include "assets/sound_player.h"
-#include "tone_wav.h"
+#include "sound_support.h"
 #include "build_paths.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QFile>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -47,20 +46,6 @@ constexpr auto Give_Up = std::chrono::milliseconds(300);
 constexpr auto Quiet_Before = std::chrono::milliseconds(80);
 constexpr auto Dating_Slack = std::chrono::milliseconds(50);
 constexpr int Command_Timeout_Ms = 5000;
-
-bool Pactl(const QStringList &args, QByteArray *out = nullptr)
-{
-    QProcess process;
-    process.start(QStringLiteral("pactl"), args);
-    if (!process.waitForFinished(Command_Timeout_Ms)) {
-        process.kill();
-        process.waitForFinished();
-        return false;
-    }
-    if (out)
-        *out = process.readAllStandardOutput().trimmed();
-    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-}
 
 // Reads a monitor in its own thread and keeps, for every sample loud enough to be a
 // sound, the moment it was played.
@@ -148,7 +133,7 @@ static void BM_Sound_Onset_Latency(benchmark::State &state)
     QByteArray module;
     const QByteArray sink = "rytm_bench_" + QByteArray::number(QCoreApplication::applicationPid());
     if (QStandardPaths::findExecutable(QStringLiteral("pactl")).isEmpty()
-        || !Pactl({QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
+        || !Run_Command(QStringLiteral("pactl"), {QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
                    QStringLiteral("sink_name=") + QString::fromLatin1(sink)},
                   &module)) {
         state.SkipWithError("no PulseAudio server (or no pactl) to play into");
@@ -187,7 +172,7 @@ static void BM_Sound_Onset_Latency(benchmark::State &state)
             state.SetIterationTime(Percentile(latencies_ms, 50) / 1000);
         }
     }
-    Pactl({QStringLiteral("unload-module"), QString::fromLatin1(module)});
+    Run_Command(QStringLiteral("pactl"), {QStringLiteral("unload-module"), QString::fromLatin1(module.trimmed())});
     state.counters["min_ms"] = latencies_ms.empty() ? 0.0 : *std::min_element(latencies_ms.begin(), latencies_ms.end());
     state.counters["median_ms"] = Percentile(latencies_ms, 50);
     state.counters["p99_ms"] = Percentile(latencies_ms, 99);

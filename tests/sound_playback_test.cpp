@@ -2,7 +2,7 @@
 // Real sound: the player plays into a PulseAudio null sink of its own and the test
 // records that sink's monitor with parec, then looks at what was heard.
 #include "assets/sound_player.h"
-#include "tone_wav.h"
+#include "sound_support.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -33,20 +33,6 @@ constexpr double High_Hz = 880;      // C.wav (id 12), 1 s; F.wav (id 15), 0.3 s
 constexpr double Short_Seconds = 0.3;
 constexpr int Command_Timeout_Ms = 5000;
 constexpr int Record_Ms = 2200;
-
-bool Run_Command(const QString &program, const QStringList &args, QByteArray *out = nullptr)
-{
-    QProcess process;
-    process.start(program, args);
-    if (!process.waitForFinished(Command_Timeout_Ms)) {
-        process.kill();
-        process.waitForFinished();
-        return false;
-    }
-    if (out)
-        *out = process.readAllStandardOutput();
-    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-}
 
 // The strongest frequency of a stretch of samples, scanned in 10 Hz steps.
 double Dominant_Hz(const qint16 *samples, int count)

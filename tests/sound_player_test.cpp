@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "assets/sound_player.h"
-#include "tone_wav.h"
+#include "sound_support.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,10 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tone_wav.h"
+#include "sound_support.h"
+
+#include <QProcess>
 
 #include <cmath>
 #include <numbers>
 
 namespace rytm {
+
+namespace {
+
+constexpr int Command_Timeout_Ms = 5000;
+
+} // namespace
 
 QByteArray Tone_Wav(double hz, double seconds, int rate)
 {
@@ -27,6 +35,20 @@ QByteArray Tone_Wav(double hz, double seconds, int rate)
     for (quint32 i = 0; i < samples; ++i)
         put16(quint16(qint16(std::lround(12000 * std::sin(2 * std::numbers::pi * hz * i / rate)))));
     return wav;
+}
+
+bool Run_Command(const QString &program, const QStringList &args, QByteArray *out)
+{
+    QProcess process;
+    process.start(program, args);
+    if (!process.waitForFinished(Command_Timeout_Ms)) {
+        process.kill();
+        process.waitForFinished();
+        return false;
+    }
+    if (out)
+        *out = process.readAllStandardOutput();
+    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
 } // namespace rytm
