@@ -98,9 +98,14 @@ heard "^(focus:|object:state-changed:focused)${tab}miejsce 1, " || rytm_fail "th
 heard "^object:property-change:accessible-name${tab}$told\$" || rytm_fail "the uncovering was not told as an event"
 heard "^object:property-change:accessible-name${tab}liczba odkrytych miejsc: 1\$" || rytm_fail "the new count was not told"
 
-# A screen reader's press on a covered cell uncovers it through the same handler.
-reader press '^miejsce 3, zakryte$' --in Szlaczek || rytm_fail "no press on place 3"
-reader match '^miejsce 3, (?!zakryte|zablokowane)' --in Szlaczek >/dev/null || rytm_fail "the press did not uncover place 3"
+# A screen reader's press on a covered cell uncovers it through the same handler. The
+# cell is the first free one after place 2: a question may stand on any of the first few.
+covered=$(reader match '^miejsce ([3-9]|1[0-6]), zakryte$' --in Szlaczek) || rytm_fail "no covered cell to press"
+place=${covered#miejsce }
+place=${place%%,*}
+reader press "^miejsce $place, zakryte\$" --in Szlaczek || rytm_fail "no press on place $place"
+reader match "^miejsce $place, (?!zakryte|zablokowane)" --in Szlaczek >/dev/null \
+    || rytm_fail "the press did not uncover place $place"
 reader has "liczba odkrytych miejsc: 2" || rytm_fail "the count after the press is not told"
 
 # Up to the strip, its first cell (place 1, uncovered) answers the current question.
