@@ -31,7 +31,7 @@ constexpr auto Retry_Interval = std::chrono::seconds(1);
 // A sound that waited longer than this for the stream is dropped rather than heard late.
 constexpr auto Stale_After = std::chrono::milliseconds(500);
 
-constexpr pa_sample_spec Stream_Spec = {PA_SAMPLE_S16LE, Output_Rate, Output_Channels};
+constexpr pa_sample_spec Stream_Format = {PA_SAMPLE_S16LE, Output_Rate, Output_Channels};
 
 class Loop_Lock {
 public:
@@ -106,16 +106,16 @@ struct Sound_Output::Impl {
 
     void Open_Stream()
     {
-        Stream = pa_stream_new(Context, "Efekty dźwiękowe", &Stream_Spec, nullptr);
+        Stream = pa_stream_new(Context, "Efekty dźwiękowe", &Stream_Format, nullptr);
         if (!Stream)
             return;
         pa_stream_set_state_callback(Stream, &Impl::Stream_State, this);
         pa_stream_set_write_callback(Stream, &Impl::Stream_Write, this);
         pa_buffer_attr attr;
         attr.maxlength = std::uint32_t(-1);
-        attr.tlength = std::uint32_t(pa_usec_to_bytes(Queue_Us, &Stream_Spec));
+        attr.tlength = std::uint32_t(pa_usec_to_bytes(Queue_Us, &Stream_Format));
         attr.prebuf = std::uint32_t(-1);
-        attr.minreq = std::uint32_t(pa_usec_to_bytes(Request_Us, &Stream_Spec));
+        attr.minreq = std::uint32_t(pa_usec_to_bytes(Request_Us, &Stream_Format));
         attr.fragsize = std::uint32_t(-1);
         // A sink chosen by name is kept to: when it goes, the stream ends, and a later
         // request opens it again there. The default one follows the server's choice.
@@ -170,7 +170,7 @@ struct Sound_Output::Impl {
     // Writes the start of the current sound over whatever the server holds unread.
     void Replace_Queue()
     {
-        const std::size_t bytes = pa_usec_to_bytes(Replace_Us, &Stream_Spec);
+        const std::size_t bytes = pa_usec_to_bytes(Replace_Us, &Stream_Format);
         Pcm chunk(bytes / sizeof(std::int16_t));
         Fill(chunk.data(), bytes);
         pa_stream_write(Stream, chunk.data(), bytes, nullptr, 0, PA_SEEK_RELATIVE_ON_READ);
@@ -200,7 +200,7 @@ struct Sound_Output::Impl {
         std::size_t size = bytes;
         if (pa_stream_begin_write(stream, &data, &size) < 0 || !data)
             return;
-        size = std::min(size, bytes) / pa_frame_size(&Stream_Spec) * pa_frame_size(&Stream_Spec);
+        size = std::min(size, bytes) / pa_frame_size(&Stream_Format) * pa_frame_size(&Stream_Format);
         d->Fill(static_cast<std::int16_t *>(data), size);
         pa_stream_write(stream, data, size, nullptr, 0, PA_SEEK_RELATIVE);
     }

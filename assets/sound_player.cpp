@@ -86,7 +86,6 @@ void Sound_Player::Play(int id)
 {
     if (!enabled_)
         return;
-    Q_EMIT Requested(id);
     const int slot = Sound_Slot(id);
     if (slot < 0)
         return;

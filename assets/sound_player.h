@@ -56,10 +56,6 @@ public:
     // Whether the output stream is up (what tests wait for before they listen).
     bool Output_Ready() const;
 
-Q_SIGNALS:
-    // Each request that the switch lets through, whether or not its file can play.
-    void Requested(int id);
-
 private:
     QString folder_;
     bool enabled_ = true;

@@ -53,11 +53,11 @@ class Recorder {
 public:
     explicit Recorder(const QByteArray &monitor)
     {
-        const pa_sample_spec spec = {PA_SAMPLE_S16LE, Record_Rate, 1};
+        const pa_sample_spec format = {PA_SAMPLE_S16LE, Record_Rate, 1};
         pa_buffer_attr attr{};
         attr.maxlength = std::uint32_t(-1);
         attr.fragsize = Read_Samples * 2;
-        stream_ = pa_simple_new(nullptr, "rytmownik_bench", PA_STREAM_RECORD, monitor.constData(), "onsets", &spec,
+        stream_ = pa_simple_new(nullptr, "rytmownik_bench", PA_STREAM_RECORD, monitor.constData(), "onsets", &format,
                                 nullptr, &attr, nullptr);
         if (stream_)
             thread_ = std::thread([this] { Run(); });

@@ -1029,10 +1029,10 @@ TEST_F(Rules, CursorsFollowTheState)
 }
 
 // With the sound switch down no event of a game reaches the sound player; released,
-// the next event does.
+// the next event does. (The window tells each request it hands to the player.)
 TEST_F(Rules, SoundSwitchSilencesEveryEvent)
 {
-    QSignalSpy requests(form->Sounds(), &Sound_Player::Requested);
+    QSignalSpy requests(form.get(), &T_Form::Sound_Requested);
     player->Click(form->tb_Sound);
     ASSERT_TRUE(form->tb_Sound->Down());
     start(0);                  // start

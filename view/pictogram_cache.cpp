@@ -85,9 +85,10 @@ QString Pictogram_Cache::Name(const QString &folder, int id)
         return *found;
     QString name;
     try {
-        Load_Pikto(folder, id, &name);
+        // Only the index record is needed: the picture is not decoded for its name.
+        Read_Pikto_Data(folder, id, &name);
     } catch (const Error &) {
-        // The name is kept when the index record was read before the picture failed.
+        // The name is kept when the index record was read before the data failed.
     }
     Keep_Name(id, name);
     return name;
