@@ -5,40 +5,42 @@
 
 #include <QByteArray>
 
+#include <chrono>
 #include <memory>
 
 namespace rytm {
 
-// One PulseAudio playback stream, kept open from the first use to the end, fed by a
-// thread of libpulse's own: the current sound's samples, silence otherwise. A sound is
-// written straight over the stream's queue at the point the server reads next, so it is
-// heard after the sink's own short latency, never after a queue or a new stream. No
-// server, a server that goes away, or one that refuses the stream: silence, and a new
-// connection is tried on a later request (at most once a second).
+// A sound that waits longer than this (for its file to be decoded, or for the output to
+// come up) is dropped rather than heard late.
+inline constexpr auto Sound_Stale_After = std::chrono::milliseconds(500);
+
+// Where the sound player's samples go: the system's sound service. The player and the
+// game know only this; another system's service is another class behind it.
 class Sound_Output {
 public:
-    Sound_Output();
-    ~Sound_Output();
-    Sound_Output(const Sound_Output &) = delete;
-    Sound_Output &operator=(const Sound_Output &) = delete;
+    virtual ~Sound_Output() = default;
 
     // Starts connecting in the background if no connection stands or is being made.
-    void Open();
+    virtual void Open() = 0;
 
-    // The sink to play to, by name; empty for the server's default. A change moves the
-    // stream.
-    void Set_Sink(const QByteArray &name);
+    // The device to play to, by the service's name; empty for its default.
+    virtual void Set_Sink(const QByteArray &name) = 0;
 
     // Plays `sound` from its start at once, cutting off the sound that plays; a sound
-    // requested before the stream is up starts as soon as it is. Null: silence.
-    void Play(std::shared_ptr<const Pcm> sound);
+    // requested before the output is up starts as soon as it is (unless stale). Null:
+    // silence.
+    virtual void Play(std::shared_ptr<const Pcm> sound) = 0;
 
-    // Whether the stream is up and playing (what tests wait for).
-    bool Ready() const;
+    // Whether the output is up and can play (what tests wait for).
+    virtual bool Ready() const = 0;
 
-private:
-    struct Impl;
-    std::unique_ptr<Impl> d_;
+protected:
+    Sound_Output() = default;
+    Sound_Output(const Sound_Output &) = delete;
+    Sound_Output &operator=(const Sound_Output &) = delete;
 };
+
+// The output of this system (PulseAudio).
+std::unique_ptr<Sound_Output> Make_Sound_Output();
 
 } // namespace rytm

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "assets/sound_player.h"
 
-#include "assets/sound_output.h"
-
 #include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace rytm {
 
@@ -19,24 +22,49 @@ constexpr std::array<const char *, Sound_Id_Count> Tab_Sound_Files = {
     "8.wav", "9.wav", "A.wav", "B.wav", "C.wav", "D.wav", "E.wav", "F.wav",
 };
 
-// A sound effect is a second or two; a file far larger than that is not one of them and
-// is not read into memory (it stays silent).
-constexpr qint64 Max_File_Bytes = 16 * 1024 * 1024;
-
 int Sound_Slot(int id)
 {
     return id >= Sound_Id_First && id <= Sound_Id_Last ? id - Sound_Id_First : -1;
 }
 
-std::shared_ptr<const Pcm> Read_Sound(const QString &path)
+class File_Descriptor {
+public:
+    explicit File_Descriptor(int fd) : fd_(fd) {}
+    ~File_Descriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    File_Descriptor(const File_Descriptor &) = delete;
+    File_Descriptor &operator=(const File_Descriptor &) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+// The bytes of a regular file of at most `max_bytes`, or nothing. Opening without
+// waiting (a FIFO would wait for a writer) and testing what was opened, not the name,
+// leaves no moment in which the file could be swapped for another.
+QByteArray Read_Regular_File(const QString &path, std::int64_t max_bytes)
 {
-    QFile file(path);
-    if (file.size() > Max_File_Bytes || !file.open(QIODevice::ReadOnly))
-        return nullptr;
-    Pcm samples = Decode_Wav(file.readAll());
-    if (samples.empty())
-        return nullptr;
-    return std::make_shared<const Pcm>(std::move(samples));
+    const File_Descriptor fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    struct stat st {};
+    if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0
+        || st.st_size > max_bytes)
+        return {};
+    QByteArray bytes(qsizetype(st.st_size), Qt::Uninitialized);
+    qsizetype got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(fd.get(), bytes.data() + got, std::size_t(bytes.size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break; // the file shrank, or failed: what was read is all there is
+        got += n;
+    }
+    bytes.truncate(got);
+    return bytes;
 }
 
 } // namespace
@@ -52,24 +80,73 @@ bool Folder_Exists(const QString &path)
     return QFileInfo(path).isDir();
 }
 
-Sound_Player::Sound_Player(QObject *parent) : QObject(parent), output_(std::make_unique<Sound_Output>()) {}
+std::shared_ptr<const Pcm> Load_Sound(const QString &path)
+{
+    Pcm samples = Decode_Wav(Read_Regular_File(path, Max_Sound_File_Bytes));
+    if (samples.empty())
+        return nullptr;
+    return std::make_shared<const Pcm>(std::move(samples));
+}
 
-Sound_Player::~Sound_Player() = default;
+Sound_Player::Sound_Player(QObject *parent, std::unique_ptr<Sound_Output> output)
+    : QObject(parent), output_(std::move(output))
+{
+    loaded_.set();
+}
+
+Sound_Player::~Sound_Player()
+{
+    Stop_Loading();
+}
+
+void Sound_Player::Stop_Loading()
+{
+    if (!loader_.joinable())
+        return;
+    // The loader checks this between files, so the wait is for one file at most.
+    cancel_ = true;
+    loader_.join();
+    cancel_ = false;
+}
 
 void Sound_Player::Set_Folder(const QString &base_s)
 {
     if (base_s == folder_)
         return;
+    Stop_Loading();
     folder_ = base_s;
-    for (std::size_t slot = 0; slot < sounds_.size(); ++slot)
-        sounds_[slot] = folder_.isEmpty() ? nullptr : Read_Sound(folder_ + QLatin1String(Tab_Sound_Files[slot]));
+    ++generation_;
+    sounds_.fill(nullptr);
+    waiting_slot_ = -1;
+    if (folder_.isEmpty()) {
+        loaded_.set();
+        return;
+    }
+    loaded_.reset();
+    loader_ = std::thread([this, folder = folder_, generation = generation_] {
+        for (int slot = 0; slot < Sound_Id_Count && !cancel_; ++slot) {
+            auto sound = Load_Sound(folder + QLatin1String(Tab_Sound_Files[std::size_t(slot)]));
+            // Delivered on the player's thread; dropped with the player if it goes first.
+            QMetaObject::invokeMethod(
+                this, [this, generation, slot, sound = std::move(sound)] { Sound_Loaded(generation, slot, sound); },
+                Qt::QueuedConnection);
+        }
+    });
     // The connection is made while the game starts, so the first sound need not wait for it.
     output_->Open();
 }
 
-void Sound_Player::Set_Audio_Device(const QAudioDevice &device)
+void Sound_Player::Sound_Loaded(std::uint64_t generation, int slot, std::shared_ptr<const Pcm> sound)
 {
-    Set_Sink(device.isNull() ? QByteArray() : device.id());
+    if (generation != generation_)
+        return;
+    sounds_[std::size_t(slot)] = std::move(sound);
+    loaded_.set(std::size_t(slot));
+    if (slot != waiting_slot_)
+        return;
+    waiting_slot_ = -1;
+    if (std::chrono::steady_clock::now() - waiting_since_ <= Sound_Stale_After)
+        output_->Play(sounds_[std::size_t(slot)]);
 }
 
 void Sound_Player::Set_Sink(const QByteArray &name)
@@ -90,8 +167,10 @@ void Sound_Player::Play(int id)
     if (slot < 0)
         return;
     // A file that could not be read still cuts off the sound that plays: silence
-    // stands in for it.
-    output_->Play(sounds_[static_cast<std::size_t>(slot)]);
+    // stands in for it. So does one still being read, until it is ready.
+    waiting_slot_ = loaded_.test(std::size_t(slot)) ? -1 : slot;
+    waiting_since_ = std::chrono::steady_clock::now();
+    output_->Play(sounds_[std::size_t(slot)]);
 }
 
 } // namespace rytm

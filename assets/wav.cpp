@@ -1,124 +1,129 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Files are parsed by libsndfile and resampled by libsamplerate: both are what the
+// sound server itself relies on, and both are fuzzed and maintained far beyond what a
+// reader of our own would be.
 #include "assets/wav.h"
 
+#include <samplerate.h>
+#include <sndfile.h>
+
 #include <algorithm>
-#include <optional>
+#include <cmath>
+#include <cstring>
+#include <memory>
 
 namespace rytm {
 
 namespace {
 
-constexpr int Format_Pcm = 1;
-constexpr int Format_Extensible = 0xFFFE;
-constexpr int Min_Rate = 1000, Max_Rate = 192000;
-constexpr int Fmt_Min_Size = 16;
-// An extensible header: 2 bytes of extra size, 22 of extra fields; its sub-format
-// begins with the plain format tag.
-constexpr int Fmt_Extensible_Size = 40;
-constexpr int Sub_Format_At = 24;
+// A windowed-sinc filter; its stop band keeps a tone above the output's band some
+// 90 dB down, far under anything heard.
+constexpr int Resampler = SRC_SINC_MEDIUM_QUALITY;
+// Full scale of a 16-bit sample, the unit libsndfile's floats are normalised to.
+constexpr float Full_Scale = 32768.0f;
 
-struct Format {
-    int Channels = 0;
-    int Rate = 0;
-    int Bits = 0;
+// libsndfile reads the file from memory, so it sees no more than what was read.
+struct Memory_File {
+    const char *Data;
+    sf_count_t Size;
+    sf_count_t At = 0;
 };
 
-std::uint32_t U32(const QByteArray &b, qsizetype at)
+sf_count_t File_Length(void *file)
 {
-    return std::uint32_t(std::uint8_t(b[at])) | std::uint32_t(std::uint8_t(b[at + 1])) << 8
-           | std::uint32_t(std::uint8_t(b[at + 2])) << 16 | std::uint32_t(std::uint8_t(b[at + 3])) << 24;
+    return static_cast<Memory_File *>(file)->Size;
 }
 
-int U16(const QByteArray &b, qsizetype at)
+sf_count_t File_Seek(sf_count_t offset, int whence, void *file)
 {
-    return int(std::uint8_t(b[at])) | int(std::uint8_t(b[at + 1])) << 8;
+    auto *m = static_cast<Memory_File *>(file);
+    const sf_count_t base = whence == SEEK_CUR ? m->At : whence == SEEK_END ? m->Size : 0;
+    // Offsets come from the file's header: a wild one must not overflow.
+    if ((offset > 0 && base > m->Size - offset) || base + offset < 0)
+        return -1;
+    m->At = base + offset;
+    return m->At;
 }
 
-std::optional<Format> Read_Format(const QByteArray &b, qsizetype body, qsizetype size)
+sf_count_t File_Read(void *to, sf_count_t count, void *file)
 {
-    if (size < Fmt_Min_Size)
-        return std::nullopt;
-    int tag = U16(b, body);
-    if (tag == Format_Extensible && size >= Fmt_Extensible_Size)
-        tag = U16(b, body + Sub_Format_At);
-    const Format f{U16(b, body + 2), int(U32(b, body + 4)), U16(b, body + 14)};
-    const int block_align = U16(b, body + 12);
-    if (tag != Format_Pcm || (f.Channels != 1 && f.Channels != 2) || (f.Bits != 8 && f.Bits != 16)
-        || f.Rate < Min_Rate || f.Rate > Max_Rate || block_align != f.Channels * f.Bits / 8)
-        return std::nullopt;
-    return f;
+    auto *m = static_cast<Memory_File *>(file);
+    const sf_count_t n = std::clamp<sf_count_t>(m->Size - m->At, 0, std::max<sf_count_t>(count, 0));
+    if (n > 0)
+        std::memcpy(to, m->Data + m->At, std::size_t(n));
+    m->At += n;
+    return n;
 }
 
-// The samples as 16-bit, channels as in the file; 8-bit samples are unsigned.
-std::vector<std::int16_t> Widen(const char *data, std::size_t samples, int bits)
+sf_count_t File_Write(const void *, sf_count_t, void *)
 {
-    std::vector<std::int16_t> out(samples);
-    const auto *bytes = reinterpret_cast<const std::uint8_t *>(data);
-    if (bits == 8) {
-        for (std::size_t i = 0; i < samples; ++i)
-            out[i] = std::int16_t((int(bytes[i]) - 128) * 256);
-    } else {
-        for (std::size_t i = 0; i < samples; ++i)
-            out[i] = std::int16_t(std::uint16_t(bytes[2 * i] | bytes[2 * i + 1] << 8));
-    }
-    return out;
+    return 0;
 }
 
-// Converts whole frames to the output format: mono is copied to both channels, and
-// another rate is resampled by linear interpolation (the sounds are short effects, where
-// that is inaudible), in fixed point with 32 fraction bits.
-Pcm Convert(const char *data, std::size_t frames, const Format &f)
+sf_count_t File_Tell(void *file)
 {
-    const std::vector<std::int16_t> in = Widen(data, frames * std::size_t(f.Channels), f.Bits);
-    const std::size_t out_frames =
-        std::max<std::size_t>(1, std::size_t(std::uint64_t(frames) * Output_Rate / std::uint64_t(f.Rate)));
-    Pcm out(out_frames * Output_Channels);
-    const std::uint64_t step = (std::uint64_t(f.Rate) << 32) / Output_Rate;
-    const std::size_t channels = std::size_t(f.Channels);
-    std::uint64_t at = 0;
-    for (std::size_t j = 0; j < out_frames; ++j, at += step) {
-        const std::size_t i0 = std::min(frames - 1, std::size_t(at >> 32));
-        const std::size_t i1 = std::min(frames - 1, i0 + 1);
-        const std::int64_t frac = std::int64_t(at & 0xFFFFFFFFu);
-        for (std::size_t c = 0; c < Output_Channels; ++c) {
-            const std::size_t source = std::min(c, channels - 1);
-            const std::int64_t a = in[i0 * channels + source], b = in[i1 * channels + source];
-            // Rounded to the nearest: adds half of the fraction's unit before the shift.
-            out[j * Output_Channels + c] = std::int16_t(a + (((b - a) * frac + (std::int64_t(1) << 31)) >> 32));
-        }
-    }
-    return out;
+    return static_cast<Memory_File *>(file)->At;
+}
+
+struct Close_Sound {
+    void operator()(SNDFILE *f) const { sf_close(f); }
+};
+
+bool Is_Wav(int format)
+{
+    const int major = format & SF_FORMAT_TYPEMASK;
+    return (major == SF_FORMAT_WAV || major == SF_FORMAT_WAVEX) && (format & SF_FORMAT_ENDMASK) != SF_ENDIAN_BIG;
+}
+
+std::int16_t To_Sample(float v)
+{
+    if (std::isnan(v))
+        return 0;
+    return std::int16_t(std::lround(std::clamp(v * Full_Scale, -Full_Scale, Full_Scale - 1)));
 }
 
 } // namespace
 
 Pcm Decode_Wav(const QByteArray &b)
 {
-    if (b.size() < 12 || !b.startsWith("RIFF") || b.mid(8, 4) != "WAVE")
+    SF_VIRTUAL_IO io{&File_Length, &File_Seek, &File_Read, &File_Write, &File_Tell};
+    Memory_File file{b.constData(), sf_count_t(b.size())};
+    SF_INFO info{};
+    const std::unique_ptr<SNDFILE, Close_Sound> sound(sf_open_virtual(&io, SFM_READ, &info, &file));
+    // The length is checked here, from the header, before anything is allocated.
+    if (!sound || !Is_Wav(info.format) || (info.channels != 1 && info.channels != 2) || info.samplerate < Min_Rate
+        || info.samplerate > Max_Rate || info.frames <= 0
+        || info.frames > sf_count_t(Max_Sound_Seconds) * info.samplerate)
         return {};
-    std::optional<Format> format;
-    // Chunks in any order until the data; unknown ones ("LIST", "fact", ...) are skipped.
-    for (qsizetype at = 12; at + 8 <= b.size();) {
-        const QByteArray id = b.mid(at, 4);
-        const qsizetype size = qsizetype(U32(b, at + 4));
-        const qsizetype body = at + 8;
-        if (id == "fmt ") {
-            if (body + size > b.size() || !(format = Read_Format(b, body, size)))
-                return {};
-        } else if (id == "data") {
-            if (!format)
-                return {};
-            const qsizetype bytes = std::min(size, b.size() - body);
-            const std::size_t frames = std::size_t(bytes) / std::size_t(format->Channels * format->Bits / 8);
-            if (frames == 0)
-                return {};
-            return Convert(b.constData() + body, frames, *format);
-        }
-        if (size > b.size() - body)
+    const auto channels = std::size_t(info.channels);
+    std::vector<float> in(std::size_t(info.frames) * channels);
+    const sf_count_t frames = sf_readf_float(sound.get(), in.data(), info.frames);
+    if (frames <= 0)
+        return {};
+
+    // Another rate: through the filter, to as many frames as the sound lasts.
+    std::size_t out_frames = std::size_t(frames);
+    if (info.samplerate != Output_Rate) {
+        out_frames = std::max<std::size_t>(1, std::size_t(frames * Output_Rate / info.samplerate));
+        std::vector<float> out(out_frames * channels);
+        SRC_DATA data{};
+        data.data_in = in.data();
+        data.input_frames = long(frames);
+        data.data_out = out.data();
+        data.output_frames = long(out_frames);
+        data.src_ratio = double(Output_Rate) / info.samplerate;
+        data.end_of_input = 1;
+        if (src_simple(&data, Resampler, info.channels) != 0)
             return {};
-        at = body + size + (size & 1); // chunks are padded to an even size
+        in = std::move(out); // what the filter did not fill stays silent
     }
-    return {};
+
+    // Mono goes to both channels.
+    Pcm pcm(out_frames * Output_Channels);
+    for (std::size_t f = 0; f < out_frames; ++f)
+        for (std::size_t c = 0; c < Output_Channels; ++c)
+            pcm[f * Output_Channels + c] = To_Sample(in[f * channels + std::min(c, channels - 1)]);
+    return pcm;
 }
 
 } // namespace rytm

@@ -153,8 +153,11 @@ static void BM_Sound_Onset_Latency(benchmark::State &state)
         Sound_Player player;
         player.Set_Sink(sink);
         player.Set_Folder(dir.path() + QLatin1Char('/'));
-        for (int waited = 0; !player.Output_Ready() && waited < Command_Timeout_Ms; waited += 10)
+        // The files are handed over by queued calls: the loop must run for them.
+        for (int waited = 0; !(player.Output_Ready() && player.Loaded()) && waited < Command_Timeout_Ms; waited += 10) {
+            QCoreApplication::processEvents();
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
         recorder.Wait_Until_Recording(Between);
         for (auto _ : state) {
             for (int k = -Warm_Up_Requests; k < Requests && recorder.Ok(); ++k) {
@@ -181,17 +184,20 @@ static void BM_Sound_Onset_Latency(benchmark::State &state)
 }
 BENCHMARK(BM_Sound_Onset_Latency)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// Setting the sound folder, as the window does while it is built: the shipped files read
-// and decoded, and the connection to the sound server started (it goes on in the
-// background).
+// Setting the sound folder, as the window does while it is built: what the window's
+// thread spends (the files are read and decoded, and the connection to the sound server
+// made, in the background); with `loaded`, until every shipped file is decoded.
 static void BM_Sound_Set_Folder(benchmark::State &state)
 {
+    const bool loaded = state.range(0) != 0;
     const QString folder = Source_Dir() + QStringLiteral("/data/Sound/");
     for (auto _ : state) {
         Sound_Player player;
         const Clock::time_point start = Clock::now();
         player.Set_Folder(folder);
+        while (loaded && !player.Loaded())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
     }
 }
-BENCHMARK(BM_Sound_Set_Folder)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Sound_Set_Folder)->ArgName("loaded")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -23,8 +23,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-# The Qt and libpng libraries come from dpkg-shlibdeps; the fonts the window is drawn
-# with are not linked, so they are named here.
+# The libraries linked (Qt, libpng, libpulse, libsndfile, libsamplerate) come from
+# dpkg-shlibdeps; the fonts the window is drawn with are not linked, so they are named
+# here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-liberation")
 

@@ -5,8 +5,8 @@
 # To build and run the game.
 RYTM_BUILD_PACKAGES=(
     cmake g++ make pkg-config
-    qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
-    libpng-dev zlib1g-dev libpulse-dev
+    qt6-base-dev qt6-qpa-plugins libgl-dev
+    libpng-dev zlib1g-dev libpulse-dev libsndfile1-dev libsamplerate0-dev
     fonts-dejavu-core fonts-liberation
 )
 # To build the Debian package (dpkg-shlibdeps and file work out its library Depends).

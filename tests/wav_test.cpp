@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "assets/wav.h"
+#include "sound_support.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
 #include <string>
 
 using namespace rytm;
@@ -69,14 +72,41 @@ QByteArray Samples16(std::initializer_list<int> values)
     return b;
 }
 
+QByteArray Floats(std::initializer_list<float> values)
+{
+    QByteArray b;
+    for (float v : values) {
+        quint32 bits = 0;
+        std::memcpy(&bits, &v, sizeof bits);
+        Put32(b, bits);
+    }
+    return b;
+}
+
+// An 8-bit mono file of `frames` samples at `rate`: the cheapest long sound.
+QByteArray Long_Wav(int rate, qint64 frames)
+{
+    return Riff(Chunk("fmt ", Fmt(1, 1, rate, 8)) + Chunk("data", QByteArray(frames, char(0x80))));
+}
+
+// Root mean square of one channel of interleaved stereo, from `skip` frames in from
+// either end.
+double Rms(const Pcm &pcm, std::size_t skip)
+{
+    double sum = 0;
+    std::size_t n = 0;
+    for (std::size_t f = skip; f + skip < pcm.size() / Output_Channels; ++f, ++n)
+        sum += double(pcm[f * Output_Channels]) * pcm[f * Output_Channels];
+    return n ? std::sqrt(sum / double(n)) : 0;
+}
+
 } // namespace
 
 // Every supported file becomes interleaved stereo at the output rate: mono is doubled,
-// 8-bit is centred and widened, another rate is resampled; anything else is silent.
+// 8-bit is centred and widened, floats and 24-bit are scaled; anything else is silent.
 TEST(Wav, Decoding)
 {
     const QByteArray mono16 = Samples16({1000, -1000, 32767, -32768});
-    const QByteArray half_rate = Samples16({0, 2000});
     const QByteArray stereo8("\x80\x00\xFF\x40", 4);
     const QByteArray list = Chunk("LIST", QByteArray("odd", 3));
     struct Case {
@@ -89,8 +119,13 @@ TEST(Wav, Decoding)
          {1000, 1000, -1000, -1000, 32767, 32767, -32768, -32768}},
         {"8-bit stereo", Riff(Chunk("fmt ", Fmt(1, 2, 44100, 8)) + Chunk("data", stereo8)),
          {0, -32768, 32512, -16384}},
-        {"half the rate: twice the frames, the new ones between", 
-         Riff(Chunk("fmt ", Fmt(1, 1, 22050, 16)) + Chunk("data", half_rate)), {0, 0, 1000, 1000, 2000, 2000, 2000, 2000}},
+        {"32-bit floats", Riff(Chunk("fmt ", Fmt(3, 1, 44100, 32)) + Chunk("data", Floats({0.5f, -0.25f}))),
+         {16384, 16384, -8192, -8192}},
+        {"24-bit", Riff(Chunk("fmt ", Fmt(1, 1, 44100, 24)) + Chunk("data", QByteArray("\x00\x00\x40\x00\x00\xE0", 6))),
+         {16384, 16384, -8192, -8192}},
+        {"the longest sound read", Long_Wav(Min_Rate, qint64(Max_Sound_Seconds) * Min_Rate),
+         Pcm(std::size_t(Max_Sound_Seconds) * Output_Rate * Output_Channels, 0)},
+        {"one frame longer", Long_Wav(Min_Rate, qint64(Max_Sound_Seconds) * Min_Rate + 1), {}},
         {"extensible header of PCM", Riff(Chunk("fmt ", Fmt_Extensible(1, 44100, 16)) + Chunk("data", mono16)),
          {1000, 1000, -1000, -1000, 32767, 32767, -32768, -32768}},
         {"odd-sized chunk before and between", Riff(list + Chunk("fmt ", Fmt(1, 1, 44100, 16)) + list
@@ -99,11 +134,11 @@ TEST(Wav, Decoding)
          Riff(Chunk("fmt ", Fmt(1, 2, 44100, 16)) + Chunk("data", Samples16({7, 8, 9}), 400)), {7, 8}},
         {"not RIFF", QByteArray("RIFX") + Riff(Chunk("fmt ", Fmt(1, 1, 44100, 16)) + Chunk("data", mono16)).mid(4), {}},
         {"not WAVE", Riff(Chunk("fmt ", Fmt(1, 1, 44100, 16)) + Chunk("data", mono16)).replace("WAVE", "AVI "), {}},
-        {"floating point", Riff(Chunk("fmt ", Fmt(3, 1, 44100, 32)) + Chunk("data", mono16)), {}},
-        {"24-bit", Riff(Chunk("fmt ", Fmt(1, 1, 44100, 24)) + Chunk("data", mono16)), {}},
         {"three channels", Riff(Chunk("fmt ", Fmt(1, 3, 44100, 16)) + Chunk("data", mono16)), {}},
         {"rate 0", Riff(Chunk("fmt ", Fmt(1, 1, 0, 16)) + Chunk("data", mono16)), {}},
-        {"block size that does not fit the format", Riff(Chunk("fmt ", Fmt(1, 1, 44100, 16, 4)) + Chunk("data", mono16)), {}},
+        {"block size that does not fit the format: the format holds",
+         Riff(Chunk("fmt ", Fmt(1, 1, 44100, 16, 4)) + Chunk("data", mono16)),
+         {1000, 1000, -1000, -1000, 32767, 32767, -32768, -32768}},
         {"data before its format", Riff(Chunk("data", mono16) + Chunk("fmt ", Fmt(1, 1, 44100, 16))), {}},
         {"no data", Riff(Chunk("fmt ", Fmt(1, 1, 44100, 16))), {}},
         {"no samples", Riff(Chunk("fmt ", Fmt(1, 1, 44100, 16)) + Chunk("data", {})), {}},
@@ -123,4 +158,33 @@ TEST(Wav, ResamplingKeepsTheLength)
         Put16(data, i);
     const Pcm pcm = Decode_Wav(Riff(Chunk("fmt ", Fmt(1, 1, 8000, 16)) + Chunk("data", data)));
     EXPECT_EQ(pcm.size(), std::size_t(4410 * Output_Channels));
+}
+
+// Resampling filters: a tone inside the output's band keeps its level, one above it
+// (which a plain interpolation folds back as a lower, audible tone) is gone.
+TEST(Wav, ResamplingFiltersWhatTheOutputCannotHold)
+{
+    constexpr double Seconds = 0.5;
+    constexpr std::size_t Edge_Frames = Output_Rate / 50; // the filter's start and end
+    const struct {
+        const char *What;
+        double Hz;
+        int Rate;
+        double Min_Db, Max_Db; // level heard against the file's
+    } cases[] = {
+        {"1 kHz at 96 kHz", 1000, 96000, -0.5, 0.5},
+        {"14 kHz at 48 kHz", 14000, 48000, -0.5, 0.5},
+        {"1 kHz at 8 kHz", 1000, 8000, -0.5, 0.5},
+        {"30 kHz at 96 kHz (would fold to 14.1 kHz)", 30000, 96000, -1000, -60},
+        {"23 kHz at 48 kHz (would fold to 21.1 kHz)", 23000, 48000, -1000, -60},
+    };
+    const double in_rms = 12000 / std::sqrt(2.0); // the test tone's level
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.What);
+        const Pcm pcm = Decode_Wav(Tone_Wav(c.Hz, Seconds, c.Rate));
+        ASSERT_EQ(pcm.size(), std::size_t(Seconds * Output_Rate) * Output_Channels);
+        const double db = 20 * std::log10(std::max(Rms(pcm, Edge_Frames), 1e-30) / in_rms);
+        EXPECT_GE(db, c.Min_Db);
+        EXPECT_LE(db, c.Max_Db);
+    }
 }

@@ -388,8 +388,8 @@ T_Form::T_Form(QWidget *parent, bool run_form_create)
     Install_Accessibility();
     if (run_form_create)
         FormCreate();
-    // Loads the sounds in the background now, so that the first one is ready. The
-    // splash is on screen already: this does not hold up the first frame.
+    // Starts reading the sounds now, on a thread of the player's own, so that the first
+    // one is ready when asked for; the first window never waits for them.
     if (!Base_S.isEmpty())
         Player->Set_Folder(Base_S);
 }
