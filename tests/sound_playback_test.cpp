@@ -15,10 +15,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <numbers>
 #include <vector>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using namespace rytm;
 
@@ -146,6 +152,37 @@ std::vector<Onset> Onsets(const std::vector<Tone> &tones)
     return onsets;
 }
 
+// Sets an environment variable for as long as it lives, and puts back what was there
+// however the test ends.
+class Environment_Guard {
+public:
+    Environment_Guard(const char *name, const QByteArray &value) : name_(name), old_(qgetenv(name))
+    {
+        qputenv(name, value);
+    }
+    ~Environment_Guard()
+    {
+        if (old_.isNull())
+            qunsetenv(name_);
+        else
+            qputenv(name_, old_);
+    }
+    Environment_Guard(const Environment_Guard &) = delete;
+    Environment_Guard &operator=(const Environment_Guard &) = delete;
+
+private:
+    const char *name_;
+    QByteArray old_;
+};
+
+// Waits until the player's output is up and its files are read.
+bool Wait_Until_Ready(Sound_Player &player)
+{
+    for (int waited = 0; !(player.Output_Ready() && player.Loaded()) && waited < Command_Timeout_Ms; waited += 10)
+        QTest::qWait(10);
+    return player.Output_Ready() && player.Loaded();
+}
+
 } // namespace
 
 class SoundPlayback : public testing::Test {
@@ -159,14 +196,7 @@ protected:
             GTEST_SKIP() << "No PulseAudio server answers (PULSE_SERVER / XDG_RUNTIME_DIR); sound not tested. "
                             "scripts/test starts one.";
         sink_ = QStringLiteral("rytm_test_%1").arg(QCoreApplication::applicationPid());
-        QByteArray module;
-        ASSERT_TRUE(Run_Command(QStringLiteral("pactl"),
-                        {QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
-                         QStringLiteral("sink_name=") + sink_, QStringLiteral("rate=%1").arg(Record_Rate),
-                         QStringLiteral("channels=1")},
-                        &module))
-            << "cannot load a null sink";
-        module_ = QString::fromLatin1(module.trimmed());
+        ASSERT_TRUE(Load_Sink()) << "cannot load a null sink";
 
         ASSERT_TRUE(dir_.isValid());
         folder_ = dir_.path() + QLatin1Char('/');
@@ -179,8 +209,44 @@ protected:
 
     void TearDown() override
     {
+        Unload_Sink();
+        if (!suspend_module_.isEmpty())
+            Run_Command(QStringLiteral("pactl"), {QStringLiteral("unload-module"), suspend_module_});
+    }
+
+    bool Load_Sink()
+    {
+        QByteArray module;
+        if (!Run_Command(QStringLiteral("pactl"),
+                         {QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
+                          QStringLiteral("sink_name=") + sink_, QStringLiteral("rate=%1").arg(Record_Rate),
+                          QStringLiteral("channels=1")},
+                         &module))
+            return false;
+        module_ = QString::fromLatin1(module.trimmed());
+        return true;
+    }
+
+    void Unload_Sink()
+    {
         if (!module_.isEmpty())
             Run_Command(QStringLiteral("pactl"), {QStringLiteral("unload-module"), module_});
+        module_.clear();
+    }
+
+    // The test sink's state as the server names it (RUNNING, IDLE, SUSPENDED).
+    QString Sink_State()
+    {
+        QByteArray out;
+        if (!Run_Command(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sinks")},
+                         &out))
+            return {};
+        for (const QByteArray &line : out.split('\n')) {
+            const QList<QByteArray> fields = line.split('\t');
+            if (fields.size() >= 5 && QString::fromLatin1(fields[1]) == sink_)
+                return QString::fromLatin1(fields[4].trimmed());
+        }
+        return {};
     }
 
     void Write(const QString &name, const QByteArray &bytes)
@@ -190,14 +256,12 @@ protected:
         file.write(bytes);
     }
 
-    // A player of the test's files on the test's sink, its output up.
+    // A player of the test's files on the test's sink, its output up and its files read.
     void Prepare(Sound_Player &player)
     {
         player.Set_Sink(sink_.toLatin1());
         player.Set_Folder(folder_);
-        for (int waited = 0; !player.Output_Ready() && waited < Command_Timeout_Ms; waited += 10)
-            QTest::qWait(10);
-        ASSERT_TRUE(player.Output_Ready()) << "the player's output did not come up";
+        ASSERT_TRUE(Wait_Until_Ready(player)) << "the player's output did not come up";
     }
 
     // Plays the requests (id at a time in ms) and records `record_ms` of the sink.
@@ -260,10 +324,12 @@ protected:
     QString folder_;
     QString sink_;
     QString module_;
+    QString suspend_module_; // loaded by a test, unloaded after it
 };
 
 // The player plays the tone of each requested file; a new request cuts the sound still
-// playing (the same sound starts over); nothing is heard when sounds are off, for an id
+// playing where the request came (the same sound starts over), so that a request right
+// after another is all that is heard; nothing is heard when sounds are off, for an id
 // without a file, or for a file that is not a playable WAV.
 TEST_F(SoundPlayback, WhatIsHeard)
 {
@@ -276,7 +342,8 @@ TEST_F(SoundPlayback, WhatIsHeard)
     };
     const Case cases[] = {
         {"id 12 plays C.wav", true, {{0, 12}}, 0, 0, 0.8, 1.2},
-        {"a new request stops the sound playing", true, {{0, 10}, {600, 12}}, 0.3, 1.2, 0.8, 1.2},
+        {"a new request stops the sound playing", true, {{0, 10}, {600, 12}}, 0.5, 0.7, 0.8, 1.2},
+        {"a request right after another replaces it whole", true, {{0, 10}, {0, 12}}, 0, 0, 0.8, 1.2},
         {"the same sound starts over", true, {{0, 12}, {500, 12}}, 0, 0, 1.3, 2.0},
         {"sounds off", false, {{0, 12}, {100, 10}}, 0, 0, 0, 0},
         {"ids without a file or with a bad one", true, {{0, 16}, {100, 13}, {200, -7}, {300, 11}}, 0, 0, 0, 0},
@@ -318,7 +385,8 @@ TEST_F(SoundPlayback, WhatIsHeard)
 // tone, each as far from the one before as the requests were. The end show asks for the
 // same short sound every 500 ms; quick play alternates sounds 150 ms apart, each
 // cutting off the one before; and the first request may come right after the folder is
-// set, while the output is still being opened (it is heard once the output is up).
+// set, while its file is still being read and the output opened: it is heard whole once
+// both are ready (later than the rhythm, by as long as they take).
 TEST_F(SoundPlayback, SeriesAreHeardWhole)
 {
     // How far an onset may stray from its request's rhythm: the onset finder's window and
@@ -334,7 +402,7 @@ TEST_F(SoundPlayback, SeriesAreHeardWhole)
     const Case cases[] = {
         {"the end show: one sound every 500 ms", false, 30, 500, {15}, {Tone::High}},
         {"two sounds in turn every 150 ms", false, 20, 150, {10, 12}, {Tone::Low, Tone::High}},
-        {"the first request while the output opens", true, 3, 400, {14, 15}, {Tone::Low, Tone::High}},
+        {"the first request while the output opens", true, 3, 800, {14, 15}, {Tone::Low, Tone::High}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.What);
@@ -357,7 +425,7 @@ TEST_F(SoundPlayback, SeriesAreHeardWhole)
         for (int k = 0; k < c.Count; ++k) {
             SCOPED_TRACE(k);
             EXPECT_EQ(onsets[std::size_t(k)].What, c.Heard[std::size_t(k) % c.Heard.size()]);
-            if (k > 0) {
+            if (k > 0 && !(c.Fresh && k == 1)) {
                 const double heard_gap = onsets[std::size_t(k)].At_Ms - onsets[std::size_t(k - 1)].At_Ms;
                 const double asked_gap = done_ms[std::size_t(k)] - done_ms[std::size_t(k - 1)];
                 EXPECT_NEAR(heard_gap, asked_gap, Spacing_Slack_Ms);
@@ -368,6 +436,59 @@ TEST_F(SoundPlayback, SeriesAreHeardWhole)
             EXPECT_NEAR(onsets.front().Length_Ms, Short_Seconds * 1000, Spacing_Slack_Ms);
         }
     }
+}
+
+// When nothing has played for a while, the stream sleeps: the server suspends the sink
+// (given a short idle time here); the next sound wakes it and is heard whole, as soon after its request
+// as a sound that cuts into another (a request from a running stream) is.
+TEST_F(SoundPlayback, IdleSinkSleepsAndTheNextSoundWakesIt)
+{
+    constexpr double Slack_Ms = 40; // as SeriesAreHeardWhole's
+    QByteArray module;
+    if (!Run_Command(QStringLiteral("pactl"),
+                     {QStringLiteral("load-module"), QStringLiteral("module-suspend-on-idle"), QStringLiteral("timeout=1")},
+                     &module))
+        GTEST_SKIP() << "module-suspend-on-idle cannot be loaded here (loaded already?); idling not tested.";
+    suspend_module_ = QString::fromLatin1(module.trimmed());
+
+    Sound_Player player;
+    Prepare(player);
+    player.Play(15);
+    QString state;
+    for (int waited = 0; (state = Sink_State()) != QLatin1String("SUSPENDED") && waited < Command_Timeout_Ms;
+         waited += 100)
+        QTest::qWait(100);
+    EXPECT_EQ(state, QStringLiteral("SUSPENDED")) << "the sink did not sleep after the sound";
+
+    // A long sound, cut at 300 ms by a short one; the stream sleeps a second after that,
+    // and a request at 2500 ms wakes it.
+    std::vector<double> done_ms;
+    const QByteArray pcm = Record({{0, [&] { player.Play(10); }}, {300, [&] { player.Play(15); }},
+                                   {2500, [&] { player.Play(14); }}},
+                                  3300, &done_ms);
+    const std::vector<Onset> onsets = Onsets(Tones(pcm));
+    ASSERT_EQ(onsets.size(), 3u);
+    EXPECT_EQ(onsets[2].What, Tone::Low);
+    EXPECT_NEAR(onsets[2].At_Ms - onsets[1].At_Ms, done_ms[2] - done_ms[1], Slack_Ms) << "late after sleeping";
+    EXPECT_NEAR(onsets[2].Length_Ms, Short_Seconds * 1000, Slack_Ms) << "not heard whole after sleeping";
+}
+
+// A stream that the server ended (its sink went away) is opened anew on the next
+// request, once the sink is back.
+TEST_F(SoundPlayback, StreamIsReopenedAfterItEnded)
+{
+    Sound_Player player;
+    Prepare(player);
+    Unload_Sink();
+    for (int waited = 0; player.Output_Ready() && waited < Command_Timeout_Ms; waited += 10)
+        QTest::qWait(10);
+    ASSERT_FALSE(player.Output_Ready()) << "the stream outlived its sink";
+    ASSERT_TRUE(Load_Sink());
+    const std::vector<double> heard = Play_And_Record(player, {{0, 12}}, Record_Ms);
+    const double high = Window_Seconds * double(std::count_if(heard.begin(), heard.end(), [](double hz) {
+                            return Near(hz, High_Hz);
+                        }));
+    EXPECT_GE(high, 0.7) << "C.wav (1 s) after the sink came back";
 }
 
 // A sound server of the test's own that it can take away and bring back.
@@ -431,15 +552,12 @@ TEST(SoundServerGone, SilentWhileGoneThenHeardAgain)
         GTEST_SKIP() << "pulseaudio does not start here; a lost server is not tested.";
 
     // The player finds the server where libpulse looks first.
-    const QByteArray old_server = qgetenv("PULSE_SERVER");
-    qputenv("PULSE_SERVER", server.Address().toLatin1());
+    const Environment_Guard env("PULSE_SERVER", server.Address().toLatin1());
     {
         Sound_Player player;
         player.Set_Sink("own");
         player.Set_Folder(sounds.path() + QLatin1Char('/'));
-        for (int waited = 0; !player.Output_Ready() && waited < Command_Timeout_Ms; waited += 10)
-            QTest::qWait(10);
-        ASSERT_TRUE(player.Output_Ready());
+        ASSERT_TRUE(Wait_Until_Ready(player));
 
         server.Stop();
         QElapsedTimer clock;
@@ -470,8 +588,46 @@ TEST(SoundServerGone, SilentWhileGoneThenHeardAgain)
         const std::vector<Onset> onsets = Onsets(Tones(pcm));
         EXPECT_GE(onsets.size(), 3u) << "sounds after the server came back";
     }
-    if (old_server.isNull())
-        qunsetenv("PULSE_SERVER");
-    else
-        qputenv("PULSE_SERVER", old_server);
+}
+
+// While no server answers, a new connection is tried at most once a second, however
+// often sounds are asked for: a listener at the server's address counts the attempts.
+TEST(SoundServerGone, ReconnectsAtMostOnceASecond)
+{
+    constexpr int Request_Every_Ms = 20;
+    constexpr int Requests = 125; // 2.5 s: attempts at the start, after 1 s and after 2 s
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    const QByteArray path = QFile::encodeName(runtime.path() + QStringLiteral("/native"));
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(std::size_t(path.size()), sizeof address.sun_path);
+    std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(listener, Requests), 0);
+
+    int attempts = 0;
+    const auto refuse_all = [&] {
+        // A connection closed at once: the client's attempt fails, as with a server that dies.
+        for (int fd; (fd = ::accept(listener, nullptr, nullptr)) >= 0; ++attempts)
+            ::close(fd);
+    };
+    {
+        const Environment_Guard env("PULSE_SERVER", "unix:" + path);
+        QTemporaryDir sounds;
+        ASSERT_TRUE(sounds.isValid());
+        Sound_Player player;
+        player.Set_Folder(sounds.path() + QLatin1Char('/'));
+        for (int k = 0; k < Requests; ++k) {
+            player.Play(15);
+            QTest::qWait(Request_Every_Ms);
+            refuse_all();
+        }
+    }
+    refuse_all();
+    ::close(listener);
+    EXPECT_GE(attempts, 2);
+    EXPECT_LE(attempts, 4);
 }
