@@ -4,9 +4,9 @@
 // queue at the point the server reads next, so it is heard after the sink's own short
 // latency, never after a queue or a new stream. A second after a sound has ended, once
 // the queue holds only silence, the stream is corked, so that the server can let the
-// sound card sleep; the next sound uncorks it. No server, a server that goes away, or one that
-// refuses the stream: silence, and a new connection is tried on a later request (at
-// most once a second).
+// sound card sleep; the next sound uncorks it. No server, a server that goes away, or
+// one that refuses the stream: silence, and a new connection is tried on a later
+// request (at most once a second).
 //
 // Why PulseAudio's own API: the server's queue can be overwritten from its read point
 // (the lowest latency a new sound can have), the buffer sizes are ours to choose, and
