@@ -595,7 +595,7 @@ TEST(SoundServerGone, SilentWhileGoneThenHeardAgain)
 TEST(SoundServerGone, ReconnectsAtMostOnceASecond)
 {
     constexpr int Request_Every_Ms = 20;
-    constexpr int Requests = 125; // 2.5 s: attempts at the start, after 1 s and after 2 s
+    constexpr int Run_Ms = 2500; // attempts at the start, after 1 s and after 2 s
     QTemporaryDir runtime;
     ASSERT_TRUE(runtime.isValid());
     const QByteArray path = QFile::encodeName(runtime.path() + QStringLiteral("/native"));
@@ -606,9 +606,10 @@ TEST(SoundServerGone, ReconnectsAtMostOnceASecond)
     ASSERT_LT(std::size_t(path.size()), sizeof address.sun_path);
     std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
     ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
-    ASSERT_EQ(::listen(listener, Requests), 0);
+    ASSERT_EQ(::listen(listener, SOMAXCONN), 0);
 
     int attempts = 0;
+    QElapsedTimer clock;
     const auto refuse_all = [&] {
         // A connection closed at once: the client's attempt fails, as with a server that dies.
         for (int fd; (fd = ::accept(listener, nullptr, nullptr)) >= 0; ++attempts)
@@ -619,8 +620,9 @@ TEST(SoundServerGone, ReconnectsAtMostOnceASecond)
         QTemporaryDir sounds;
         ASSERT_TRUE(sounds.isValid());
         Sound_Player player;
+        clock.start();
         player.Set_Folder(sounds.path() + QLatin1Char('/'));
-        for (int k = 0; k < Requests; ++k) {
+        while (clock.elapsed() < Run_Ms) {
             player.Play(15);
             QTest::qWait(Request_Every_Ms);
             refuse_all();
@@ -628,6 +630,6 @@ TEST(SoundServerGone, ReconnectsAtMostOnceASecond)
     }
     refuse_all();
     ::close(listener);
-    EXPECT_GE(attempts, 2);
-    EXPECT_LE(attempts, 4);
+    EXPECT_GE(attempts, 2) << "no new attempt after the first failed";
+    EXPECT_LE(attempts, int(clock.elapsed() / 1000) + 1) << "more than one attempt a second";
 }
