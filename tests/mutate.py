@@ -23,6 +23,7 @@ RULES = "Rules.*:Window_Test.*"
 DRAWING = "Window_Test.*:Rules.*"
 MENU = "MenuBar.*:ControlState.*:TeacherMode.*"
 TABLES = "LevelTables.*:Rules.*"
+PLAYBACK = "SoundPlayback.*:SoundServerGone.*"
 
 # (name, file, original text, mutated text, tests to run). The original text must
 # occur exactly once in the file.
@@ -81,6 +82,22 @@ MUTANTS = [
      "    if (!B_Sound)\n        return;\n", "", RULES),
     ("end sounds swapped", "game/end_show.cpp",
      "No_Error ? Sound_End_Spotless : Sound_End_Spoilt", "No_Error ? Sound_End_Spoilt : Sound_End_Spotless", RULES),
+    # the sound player and its output
+    ("new sound queued after the old", "assets/pulse_output.cpp",
+     "nullptr, 0, PA_SEEK_RELATIVE_ON_READ);", "nullptr, 0, PA_SEEK_RELATIVE);", PLAYBACK),
+    ("ended stream kept", "assets/pulse_output.cpp",
+     "                if (Stream && !PA_STREAM_IS_GOOD(pa_stream_get_state(Stream)))\n                    Drop_Stream();\n",
+     "", PLAYBACK),
+    ("reconnect on every request", "assets/pulse_output.cpp",
+     "            if (Clock::now() - Last_Attempt < Retry_Interval)\n                return;\n            Drop_Context();",
+     "            Drop_Context();", PLAYBACK),
+    ("stream never sleeps", "assets/pulse_output.cpp",
+     "        if (d->Drained()) {", "        if (false && d->Drained()) {", PLAYBACK),
+    ("sleeping stream not woken", "assets/pulse_output.cpp",
+     "        Cork(false);\n        Replace_Queue();", "        Replace_Queue();", PLAYBACK),
+    ("sound still being read never heard", "assets/sound_player.cpp",
+     "    if (std::chrono::steady_clock::now() - waiting_since_ <= Sound_Stale_After)\n"
+     "        output_->Play(sounds_[std::size_t(slot)]);\n", "", "SoundPlayer.*"),
     ("show blank one group short", "game/end_show.cpp",
      "if (++Show_Pos > 36 / period)", "if (++Show_Pos >= 36 / period)", RULES),
     # reset and score
