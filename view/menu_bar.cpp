@@ -6,6 +6,7 @@
 #include "app/application.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QScrollBar>
 
@@ -22,21 +23,16 @@ constexpr const char *Marker_File = "A.txt";
 // Hints of tb_Warm_Play: [scored game chosen][a game is running].
 constexpr const char *Warm_Play_Hints[2][2] = {
     // warm-up chosen: idle, running
-    {"Przejdź do  ROZGRYWKI", "Trwa ROZGRZEWKA"},
+    {QT_TRANSLATE_NOOP("Window", "Przejdź do  ROZGRYWKI"), QT_TRANSLATE_NOOP("Window", "Trwa ROZGRZEWKA")},
     // scored game chosen: idle, running
-    {"Przejdź do  ROZGRZEWKI", "Trwa ROZGRYWKA"},
+    {QT_TRANSLATE_NOOP("Window", "Przejdź do  ROZGRZEWKI"), QT_TRANSLATE_NOOP("Window", "Trwa ROZGRYWKA")},
 };
 
-const QString &Warm_Play_Hint(bool scored, bool running)
+// Looked up each time rather than kept: a window made after a change of language
+// must not tell the hints of the one before.
+QString Warm_Play_Hint(bool scored, bool running)
 {
-    static const auto hints = [] {
-        std::array<std::array<QString, 2>, 2> made;
-        for (int s = 0; s < 2; ++s)
-            for (int r = 0; r < 2; ++r)
-                made[s][r] = QString::fromUtf8(Warm_Play_Hints[s][r]);
-        return made;
-    }();
-    return hints[scored ? 1 : 0][running ? 1 : 0];
+    return QCoreApplication::translate("Window", Warm_Play_Hints[scored ? 1 : 0][running ? 1 : 0]);
 }
 
 // The mode and level buttons take clicks only while no game runs.
