@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/accessibility.h"
 
+#include "assets/pictogram_names.h"
 #include "game/uGame.h"
 #include "view/keyboard.h"
 #include "view/pictogram_cache.h"
@@ -275,7 +276,7 @@ void T_Form::Install_Accessibility()
 QString T_Form::Pictogram_Name(int id) const
 {
     const QString name = Pikto_Cache->Name(Base_B, id).trimmed();
-    return name.isEmpty() ? Unnamed_Pictogram() : name;
+    return name.isEmpty() ? Unnamed_Pictogram() : Pictogram_Name_In_Language(id, name);
 }
 
 QString T_Form::Accessible_Name(const QWidget *control) const
