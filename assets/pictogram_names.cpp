@@ -6,8 +6,6 @@
 #include <QFile>
 #include <QHash>
 
-#include <array>
-
 // Q_INIT_RESOURCE declares a function of the global namespace.
 static void Register_Pictogram_Names()
 {
