@@ -6,6 +6,7 @@
 #include "game/uGame.h"
 #include "window_fixture.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -80,6 +81,11 @@ TEST(Language, WindowSpeaksTheChosenLanguage)
         EXPECT_EQ(form.tb_Start->toolTip(), QString::fromUtf8(c.Start_Hint));
         EXPECT_EQ(form.tb_Start->accessibleName(), QString::fromUtf8(c.Start_Name));
         EXPECT_EQ(form.Accessible_Name(form.Border_Cell[0]), QString::fromUtf8(c.Cell_Name));
+    }
+    // The toolkit's own buttons follow, from its installed translations ("OK" stays "OK").
+    {
+        const Language_Scope language(Language::Ukrainian);
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Скасувати"));
     }
     // Out of scope, the next window is Polish again.
     EXPECT_EQ(Current_Language(), Language::Polish);
