@@ -12,7 +12,7 @@ struct R_Language_Code {
     Language Which;
     const char *Code;
 };
-constexpr std::array<R_Language_Code, 3> Language_Codes = {{
+constexpr std::array<R_Language_Code, Language_Count> Language_Codes = {{
     {Language::Polish, "pl"},
     {Language::Ukrainian, "uk"},
     {Language::English, "en"},

@@ -13,6 +13,7 @@
 namespace rytm {
 
 enum class Language { Polish, Ukrainian, English };
+constexpr int Language_Count = 3;
 
 // The code on the command line and in the translation files, by language.
 QString Language_Code(Language language);

@@ -64,11 +64,12 @@ TEST(Language, WindowSpeaksTheChosenLanguage)
         const char *Start_Hint;
         const char *Start_Name;
         const char *Cell_Name;
+        const char *Mode_Hint;
     };
     const Case cases[] = {
-        {Language::Polish, "  LICZBA MIEJSC ODKRYTYCH PRZEZ CIEBIE :  ", "Rozpocznij grę", "Rozpocznij grę", "miejsce 1, zakryte"},
-        {Language::Ukrainian, "  ВІДКРИТО МІСЦЬ :  ", "Почни гру", "Почати гру", "місце 1, закрите"},
-        {Language::English, "  PLACES YOU UNCOVERED :  ", "Start the game", "Start the game", "place 1, covered"},
+        {Language::Polish, "  LICZBA MIEJSC ODKRYTYCH PRZEZ CIEBIE :  ", "Rozpocznij grę", "Rozpocznij grę", "miejsce 1, zakryte", "Przejdź do  ROZGRYWKI"},
+        {Language::Ukrainian, "  ВІДКРИТО МІСЦЬ :  ", "Почни гру", "Почати гру", "місце 1, закрите", "Перейди до  ЗМАГАННЯ"},
+        {Language::English, "  PLACES YOU UNCOVERED :  ", "Start the game", "Start the game", "place 1, covered", "Go to the  CHALLENGE"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(Language_Code(c.Which).toStdString());
@@ -81,6 +82,9 @@ TEST(Language, WindowSpeaksTheChosenLanguage)
         EXPECT_EQ(form.tb_Start->toolTip(), QString::fromUtf8(c.Start_Hint));
         EXPECT_EQ(form.tb_Start->accessibleName(), QString::fromUtf8(c.Start_Name));
         EXPECT_EQ(form.Accessible_Name(form.Border_Cell[0]), QString::fromUtf8(c.Cell_Name));
+        // The mode button's hint comes from the control state, which runs before every event.
+        form.Refresh_Controls();
+        EXPECT_EQ(form.tb_Warm_Play->toolTip(), QString::fromUtf8(c.Mode_Hint));
     }
     // The toolkit's own buttons follow, from its installed translations ("OK" stays "OK").
     {

@@ -123,6 +123,8 @@ MUTANTS = [
     ("only the first system language counts", "app/language.cpp",
      "            return *language;\n    }\n    return Language::Polish;",
      "            return *language;\n        break;\n    }\n    return Language::Polish;", "Language.*"),
+    ("hints kept from the first language", "view/menu_bar.cpp",
+     "made[static_cast<std::size_t>(Current_Language())]", "made[0]", "Language.*"),
     ("pictogram names stay Polish", "assets/pictogram_names.cpp",
      "    if (language == Language::Polish)\n        return polish;", "    return polish;", "Language.*"),
     # tables

@@ -4,11 +4,14 @@
 #include "game/uGame.h"
 
 #include "app/application.h"
+#include "app/language.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QScrollBar>
+
+#include <optional>
 
 namespace rytm {
 
@@ -28,11 +31,20 @@ constexpr const char *Warm_Play_Hints[2][2] = {
     {QT_TRANSLATE_NOOP("Window", "Przejdź do  ROZGRZEWKI"), QT_TRANSLATE_NOOP("Window", "Trwa ROZGRYWKA")},
 };
 
-// Looked up each time rather than kept: a window made after a change of language
-// must not tell the hints of the one before.
-QString Warm_Play_Hint(bool scored, bool running)
+// Kept per language, as the hook asks before every event: a window made in another
+// language must not tell the hints of the first.
+const QString &Warm_Play_Hint(bool scored, bool running)
 {
-    return QCoreApplication::translate("Window", Warm_Play_Hints[scored ? 1 : 0][running ? 1 : 0]);
+    using Hints = std::array<std::array<QString, 2>, 2>;
+    static std::array<std::optional<Hints>, Language_Count> made;
+    std::optional<Hints> &hints = made[static_cast<std::size_t>(Current_Language())];
+    if (!hints) {
+        hints.emplace();
+        for (int s = 0; s < 2; ++s)
+            for (int r = 0; r < 2; ++r)
+                (*hints)[s][r] = QCoreApplication::translate("Window", Warm_Play_Hints[s][r]);
+    }
+    return (*hints)[scored ? 1 : 0][running ? 1 : 0];
 }
 
 // The mode and level buttons take clicks only while no game runs.
