@@ -3,11 +3,13 @@
 
 #include "app/application.h"
 #include "app/display.h"
+#include "app/language.h"
 #include "app/uUE_Logo.h"
 #include "assets/artwork.h"
 #include "game/uGame.h"
 
 #include <QDeadlineTimer>
+#include <QLocale>
 #include <QTimer>
 #include <QWindow>
 
@@ -51,6 +53,8 @@ int Run_Program(int argc, char **argv, const std::function<void(T_Form &)> &star
     T_Application app(argc, argv);
     // Only the name: a display name would be added to every window's caption.
     QApplication::setApplicationName(QStringLiteral("Rytmownik"));
+    // Before any window: every text is taken in the chosen language as it is made.
+    const Language_Scope language(Choose_Language(app.arguments(), QLocale::system().uiLanguages()));
 
     Ensure_Artwork();
     // On a display the game refuses, its box comes first and no splash at all.

@@ -18,17 +18,17 @@ namespace {
 constexpr const char *Project_Credit_Lines[] = {
     "",
     "Rytmownik",
-    "gra edukacyjna dla dzieci",
-    "o rytmach, czyli powtarzających się wzorach:",
-    "odkryj szlaczek z obrazków i znajdź jego regułę",
+    QT_TRANSLATE_NOOP("Start", "gra edukacyjna dla dzieci"),
+    QT_TRANSLATE_NOOP("Start", "o rytmach, czyli powtarzających się wzorach:"),
+    QT_TRANSLATE_NOOP("Start", "odkryj szlaczek z obrazków i znajdź jego regułę"),
     "____________",
     "",
-    "Program jest wolnym oprogramowaniem.",
-    "Możesz go rozpowszechniać i zmieniać",
-    "na warunkach licencji GNU GPL",
-    "w wersji 3 lub (według twojego wyboru)",
-    "dowolnej późniejszej.",
-    "Program nie jest objęty żadną gwarancją.",
+    QT_TRANSLATE_NOOP("Start", "Program jest wolnym oprogramowaniem."),
+    QT_TRANSLATE_NOOP("Start", "Możesz go rozpowszechniać i zmieniać"),
+    QT_TRANSLATE_NOOP("Start", "na warunkach licencji GNU GPL"),
+    QT_TRANSLATE_NOOP("Start", "w wersji 3 lub (według twojego wyboru)"),
+    QT_TRANSLATE_NOOP("Start", "dowolnej późniejszej."),
+    QT_TRANSLATE_NOOP("Start", "Program nie jest objęty żadną gwarancją."),
 };
 
 QString Project_Credit()
@@ -39,7 +39,7 @@ QString Project_Credit()
         if (!first)
             text += QStringLiteral("<br>");
         first = false;
-        text += QString::fromUtf8(line).toHtmlEscaped();
+        text += QCoreApplication::translate("Start", line).toHtmlEscaped();
     }
     return text + QStringLiteral("</p>");
 }

@@ -4,6 +4,7 @@
 #include "assets/cp1250.h"
 #include "assets/errors.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -59,21 +60,21 @@ QString Reason(int error)
 {
     switch (error) {
     case ENOENT:
-        return QStringLiteral("nie ma takiego pliku");
+        return QCoreApplication::translate("Store", "nie ma takiego pliku");
     case EACCES:
     case EPERM:
-        return QStringLiteral("brak uprawnień do odczytu");
+        return QCoreApplication::translate("Store", "brak uprawnień do odczytu");
     case EISDIR:
-        return QStringLiteral("to jest folder, a nie plik");
+        return QCoreApplication::translate("Store", "to jest folder, a nie plik");
     case EIO:
-        return QStringLiteral("błąd odczytu z dysku");
+        return QCoreApplication::translate("Store", "błąd odczytu z dysku");
     case ENOMEM:
-        return QStringLiteral("brak pamięci");
+        return QCoreApplication::translate("Store", "brak pamięci");
     case EMFILE:
     case ENFILE:
-        return QStringLiteral("otwarto już zbyt wiele plików");
+        return QCoreApplication::translate("Store", "otwarto już zbyt wiele plików");
     default:
-        return QStringLiteral("błąd systemu nr %1").arg(error);
+        return QCoreApplication::translate("Store", "błąd systemu nr %1").arg(error);
     }
 }
 
@@ -95,7 +96,7 @@ public:
         if (fd_ < 0 || ::fstat(fd_, &stat_) != 0) {
             const int error = errno;
             Close();
-            Fail(QStringLiteral("Nie można otworzyć pliku piktogramów %1: %2.").arg(Shown(path), Reason(error)));
+            Fail(QCoreApplication::translate("Store", "Nie można otworzyć pliku piktogramów %1: %2.").arg(Shown(path), Reason(error)));
         }
         records_ = static_cast<std::int64_t>(stat_.st_size) / record_size;
     }
@@ -128,8 +129,8 @@ public:
             if (got < 0 && errno == EINTR)
                 continue;
             if (got <= 0)
-                Fail(QStringLiteral("Nie można odczytać pliku piktogramów %1: %2.")
-                         .arg(Shown(path_), got < 0 ? Reason(errno) : QStringLiteral("plik kończy się za wcześnie")));
+                Fail(QCoreApplication::translate("Store", "Nie można odczytać pliku piktogramów %1: %2.")
+                         .arg(Shown(path_), got < 0 ? Reason(errno) : QCoreApplication::translate("Store", "plik kończy się za wcześnie")));
             into += got;
             at += got;
             size -= got;
@@ -154,7 +155,7 @@ struct Store_Files_Open {
     {
         folder.clear();
         if (!QFileInfo(store_folder).isDir())
-            Fail(QStringLiteral("Folder piktogramów %1 nie istnieje.").arg(Shown(store_folder)));
+            Fail(QCoreApplication::translate("Store", "Folder piktogramów %1 nie istnieje.").arg(Shown(store_folder)));
         index.Open(store_folder + QLatin1String(Index_File_Name), Index_Record_Size);
         data.Open(store_folder + QLatin1String(Data_File_Name), Chunk_Record_Size);
         folder = store_folder;
@@ -182,7 +183,7 @@ Store_Files_Open &Open_Store()
 QByteArray Read_Store(Store_Files_Open &store, int id, QString *name)
 {
     if (id < 0 || id >= store.index.Records())
-        Fail(QStringLiteral("Piktogramu nr %1 nie ma w spisie %2 (liczba zapisów: %3).")
+        Fail(QCoreApplication::translate("Store", "Piktogramu nr %1 nie ma w spisie %2 (liczba zapisów: %3).")
                  .arg(id)
                  .arg(Shown(store.index.Path()))
                  .arg(store.index.Records()));
@@ -196,18 +197,18 @@ QByteArray Read_Store(Store_Files_Open &store, int id, QString *name)
     if (index.Chunk_Count <= 0)
         return data;  // no data: the decoder says so
     if (index.First_Chunk < 0)
-        Fail(QStringLiteral("Piktogram nr %1 ma w spisie %2 ujemny numer pierwszej części (%3).")
+        Fail(QCoreApplication::translate("Store", "Piktogram nr %1 ma w spisie %2 ujemny numer pierwszej części (%3).")
                  .arg(id)
                  .arg(Shown(store.index.Path()))
                  .arg(index.First_Chunk));
     if (std::int64_t{index.Chunk_Count} * Chunk_Payload_Max > Max_Pikto_Bytes)
-        Fail(QStringLiteral("Piktogram nr %1 ma w spisie %2 za dużo części (%3).")
+        Fail(QCoreApplication::translate("Store", "Piktogram nr %1 ma w spisie %2 za dużo części (%3).")
                  .arg(id)
                  .arg(Shown(store.index.Path()))
                  .arg(index.Chunk_Count));
     const std::int64_t end = std::int64_t{index.First_Chunk} + index.Chunk_Count;
     if (end > store.data.Records())
-        Fail(QStringLiteral("Piktogram nr %1 potrzebuje części od %2 do %3, a plik %4 ma ich tylko %5.")
+        Fail(QCoreApplication::translate("Store", "Piktogram nr %1 potrzebuje części od %2 do %3, a plik %4 ma ich tylko %5.")
                  .arg(id)
                  .arg(index.First_Chunk)
                  .arg(end - 1)
@@ -287,18 +288,18 @@ QByteArray Read_Pikto_Data(const QString &folder, int id, QString *name)
 QImage Decode_Png(QByteArrayView png, const QString &folder, int id)
 {
     // Built only for a message: the folder's absolute path costs a look at the disk.
-    const auto what = [&] { return id < 0 ? QStringLiteral("Piktogram") : Pikto_Source(folder, id); };
+    const auto what = [&] { return id < 0 ? QCoreApplication::translate("Store", "Piktogram") : Pikto_Source(folder, id); };
     if (png.isEmpty())
-        Fail(QStringLiteral("%1 nie ma danych obrazka PNG.").arg(what()));
+        Fail(QCoreApplication::translate("Store", "%1 nie ma danych obrazka PNG.").arg(what()));
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
     // The simplified API catches libpng's errors itself: no longjmp crosses our frames.
     if (!png_image_begin_read_from_memory(&image, png.data(), static_cast<png_size_t>(png.size())))
-        Fail(QStringLiteral("%1 nie jest poprawnym obrazkiem PNG.").arg(what()));
+        Fail(QCoreApplication::translate("Store", "%1 nie jest poprawnym obrazkiem PNG.").arg(what()));
     Png_Image_Guard guard{&image};
     if (image.width > Max_Pikto_Side || image.height > Max_Pikto_Side)
-        Fail(QStringLiteral("%1 ma %2 x %3 pikseli, więcej niż %4 x %4.")
+        Fail(QCoreApplication::translate("Store", "%1 ma %2 x %3 pikseli, więcej niż %4 x %4.")
                  .arg(what())
                  .arg(image.width)
                  .arg(image.height)
@@ -308,10 +309,10 @@ QImage Decode_Png(QByteArrayView png, const QString &folder, int id)
     image.format = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
     QImage result(static_cast<int>(image.width), static_cast<int>(image.height), QImage::Format_ARGB32);
     if (result.isNull())
-        Fail(QStringLiteral("Brak pamięci na obrazek %1 x %2 pikseli (%3).").arg(image.width).arg(image.height).arg(what()));
+        Fail(QCoreApplication::translate("Store", "Brak pamięci na obrazek %1 x %2 pikseli (%3).").arg(image.width).arg(image.height).arg(what()));
     if (!png_image_finish_read(&image, nullptr, result.bits(), static_cast<png_int_32>(result.bytesPerLine()),
                                nullptr))
-        Fail(QStringLiteral("%1 ma uszkodzone dane obrazka PNG.").arg(what()));
+        Fail(QCoreApplication::translate("Store", "%1 ma uszkodzone dane obrazka PNG.").arg(what()));
     return result;
 }
 
@@ -322,7 +323,7 @@ void Close_Pikto_Store()
 
 QString Pikto_Source(const QString &folder, int id)
 {
-    return QStringLiteral("Piktogram nr %1 z pliku %2").arg(id).arg(Shown(folder + QLatin1String(Data_File_Name)));
+    return QCoreApplication::translate("Store", "Piktogram nr %1 z pliku %2").arg(id).arg(Shown(folder + QLatin1String(Data_File_Name)));
 }
 
 QImage Load_Pikto(const QString &folder, int id, QString *name)

@@ -3,6 +3,7 @@
 // moving between questions, and winning the game.
 #include "game/uGame.h"
 
+#include <QCoreApplication>
 #include <QScrollBar>
 #include <QStringList>
 
@@ -67,7 +68,7 @@ void T_Form::Show_Answer(T_Image *cell)
     if (T_Border_Pict[static_cast<std::size_t>(t)] != T_Border_Pict[static_cast<std::size_t>(c)]) {
         i_Answer_T->hide();
         i_Answer_F->show();
-        l_A_Answer->setText(QStringLiteral("ŹLE "));
+        l_A_Answer->setText(QCoreApplication::translate("Game", "ŹLE "));
         Announce_Answer();
         if (Sound_Folder_Exists())
             Play_Sound(Sound_Wrong);
@@ -77,7 +78,7 @@ void T_Form::Show_Answer(T_Image *cell)
 
     i_Answer_T->show();
     i_Answer_F->hide();
-    l_A_Answer->setText(QStringLiteral("DOBRZE "));
+    l_A_Answer->setText(QCoreApplication::translate("Game", "DOBRZE "));
     Announce_Answer();
     if (Sound_Folder_Exists())
         Play_Sound(Sound_Right);
@@ -151,14 +152,14 @@ void T_Form::Tell_Unanswerable()
         return;
     Unanswerable_Told = true;
     const QString which = places.size() == 1
-                              ? QStringLiteral("Na pytanie o miejsce %1 nie można już odpowiedzieć: "
-                                               "tego obrazka nie da się już odkryć w pasku u góry.")
+                              ? QCoreApplication::translate("Game", "Na pytanie o miejsce %1 nie można już odpowiedzieć: "
+                                                                    "tego obrazka nie da się już odkryć w pasku u góry.")
                                     .arg(places.first())
-                              : QStringLiteral("Na pytania o miejsca %1 nie można już odpowiedzieć: "
-                                               "tych obrazków nie da się już odkryć w pasku u góry.")
+                              : QCoreApplication::translate("Game", "Na pytania o miejsca %1 nie można już odpowiedzieć: "
+                                                                    "tych obrazków nie da się już odkryć w pasku u góry.")
                                     .arg(places.mid(0, places.size() - 1).join(QStringLiteral(", "))
-                                         + QStringLiteral(" i ") + places.last());
-    l_Unanswerable->setText(which + QStringLiteral(" Naciśnij Start, aby zacząć nową grę."));
+                                         + QCoreApplication::translate("Game", " i ") + places.last());
+    l_Unanswerable->setText(which + QCoreApplication::translate("Game", " Naciśnij Start, aby zacząć nową grę."));
     l_Unanswerable->show();
     if (Sound_Folder_Exists())
         Play_Sound(Sound_End_Spoilt);
@@ -171,14 +172,14 @@ void T_Form::tb_KnowClick(QObject *)
     Draw_Cells(Region_Name(Region_Border), 0, Window_Cells);
     Game.Show_Question = true;
     Game.State = Game_State::Answering;
-    l_NoHide->setText(QStringLiteral("   WYBÓR ODPOWIEDZI"));
+    l_NoHide->setText(QCoreApplication::translate("Game", "   WYBÓR ODPOWIEDZI"));
 }
 
 void T_Form::tb_NoKnowClick(QObject *)
 {
     No_Error = false;
     Game.State = Game_State::Uncovering;
-    l_NoHide->setText(QStringLiteral("   MIEJSCA ODKRYTE"));
+    l_NoHide->setText(QCoreApplication::translate("Game", "   MIEJSCA ODKRYTE"));
 }
 
 } // namespace rytm

@@ -4,6 +4,7 @@
 // back at the start and the first period gets its frame.
 #include "game/uGame.h"
 
+#include <QCoreApplication>
 #include <QScrollBar>
 
 namespace rytm {
@@ -16,7 +17,7 @@ void T_Form::t_End_GameTimer()
     if (sc_Navig->value() == 0) {
         Game.State = Game_State::Over;
         tb_Start->Set_Down(false);
-        tb_Start->setToolTip(QStringLiteral("Następna gra"));
+        tb_Start->setToolTip(QCoreApplication::translate("Game", "Następna gra"));
         Draw_Period_Frame(From_BGR(Colour_Maroon));
     }
     sc_Navig->setValue(sc_Navig->value() - period - 1);

@@ -3,6 +3,7 @@
 // pictograms and sounds of one period, the 192-place border and the questions.
 #include "game/uGame.h"
 
+#include <QCoreApplication>
 #include <QListWidget>
 #include <QScrollBar>
 
@@ -17,7 +18,7 @@ void T_Form::tb_StartClick(QObject *)
     if (!tb_Start->Down()) {
         // Released during a game: the game is abandoned and nothing new starts.
         Game.State = Game_State::None;
-        tb_Start->setToolTip(QStringLiteral("Następna gra"));
+        tb_Start->setToolTip(QCoreApplication::translate("Game", "Następna gra"));
         if (Sound_Folder_Exists())
             Play_Sound(Sound_Abandon);
         return;
@@ -26,7 +27,7 @@ void T_Form::tb_StartClick(QObject *)
     Load_Level(G_Level.S_Level);
     if (Sound_Folder_Exists())
         Play_Sound(Sound_Start);
-    tb_Start->setToolTip(QStringLiteral("Rezygnuję z kontynuacji tej gry"));
+    tb_Start->setToolTip(QCoreApplication::translate("Game", "Rezygnuję z kontynuacji tej gry"));
     Game.Group = G_Level.Group;
     Game.Show_Question = G_Level.Show_Question;
     Game.Nr_MultiSet = Pick_MultiSet();
@@ -109,7 +110,7 @@ void T_Form::Build_Period()
         if (letter >= 0 && letter < Max_Letters)
             T_Sound[static_cast<std::size_t>(j)] = base + letter;
     }
-    l_NoHide->setText(QStringLiteral("   MIEJSCA ODKRYTE"));
+    l_NoHide->setText(QCoreApplication::translate("Game", "   MIEJSCA ODKRYTE"));
 }
 
 void T_Form::Build_Border()
@@ -122,7 +123,7 @@ void T_Form::Build_Border()
     Game.Offset = 0;
     // The top scored level mixes many classes, so its class is not told.
     const int entry = G_Level.S_Level == Level_Mixed_Classes ? Description_Generic : Game.Nr_MultiSet;
-    l_Description->setText(QString::fromUtf8(Tab_Description[static_cast<std::size_t>(entry)].S));
+    l_Description->setText(QCoreApplication::translate("Description", Tab_Description[static_cast<std::size_t>(entry)].S));
 }
 
 void T_Form::Place_Questions()
@@ -172,8 +173,8 @@ void T_Form::Place_Questions()
     for (int place : Game.Answer)
         if (place != No_Question)
             T_Border_Used[place] = true;
-    l_NoHide->setText(G_Level.Show_Question ? QStringLiteral("   MIEJSCA ODKRYTE I WYBÓR ODPOWIEDZI")
-                                            : QStringLiteral("   WYBÓR ODPOWIEDZI"));
+    l_NoHide->setText(G_Level.Show_Question ? QCoreApplication::translate("Game", "   MIEJSCA ODKRYTE I WYBÓR ODPOWIEDZI")
+                                            : QCoreApplication::translate("Game", "   WYBÓR ODPOWIEDZI"));
     Tell_Unanswerable();
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "patterns/level_tables.h"
 
+#include <QtGlobal>
+
 namespace rytm {
 namespace {
 
@@ -116,13 +118,13 @@ constexpr std::array<std::string_view, 2 * Group_Count> Tab_Group_Items = {
 };
 
 constexpr std::array<std::string_view, Level_Buttons> Tab_Level_Hints = {
-    "1. poziom gry piktogramy przedstawiają owoce",
-    "2. poziom gry piktogramy przedstawiają owoce",
-    "3. poziom gry piktogramy przedstawiają warzywa",
-    "4. poziom gry piktogramy przedstawiają warzywa",
-    "5. poziom gry piktogramy przedstawiają zwierzęta",
-    "6. poziom gry piktogramy przedstawiają zwierzęta",
-    "7. poziom gry piktogramy przedstawiają postacie",
+    QT_TRANSLATE_NOOP("Window", "1. poziom gry piktogramy przedstawiają owoce"),
+    QT_TRANSLATE_NOOP("Window", "2. poziom gry piktogramy przedstawiają owoce"),
+    QT_TRANSLATE_NOOP("Window", "3. poziom gry piktogramy przedstawiają warzywa"),
+    QT_TRANSLATE_NOOP("Window", "4. poziom gry piktogramy przedstawiają warzywa"),
+    QT_TRANSLATE_NOOP("Window", "5. poziom gry piktogramy przedstawiają zwierzęta"),
+    QT_TRANSLATE_NOOP("Window", "6. poziom gry piktogramy przedstawiają zwierzęta"),
+    QT_TRANSLATE_NOOP("Window", "7. poziom gry piktogramy przedstawiają postacie"),
 };
 
 } // namespace rytm

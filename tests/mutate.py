@@ -134,6 +134,16 @@ MUTANTS = [
      "T_Application::Process_Events();", "QCoreApplication::processEvents();", MENU),
     ("help button keeps its hover", "view/menu_bar.cpp",
      "tb_Help->Clear_Hover();", "", MENU),
+    # languages
+    ("the option loses to the system", "app/language.cpp",
+     "    if (asked)\n        return *asked;\n", "", "Language.*"),
+    ("only the first system language counts", "app/language.cpp",
+     "            return *language;\n    }\n    return Language::Polish;",
+     "            return *language;\n        break;\n    }\n    return Language::Polish;", "Language.*"),
+    ("hints kept from the first language", "view/menu_bar.cpp",
+     "made[static_cast<std::size_t>(Current_Language())]", "made[0]", "Language.*"),
+    ("pictogram names stay Polish", "assets/pictogram_names.cpp",
+     "    if (language == Language::Polish)\n        return polish;", "    return polish;", "Language.*"),
     # tables
     ("mixing rows of 4 changed", "patterns/level_tables.cpp",
      "{3, 0, 1, 2, _, _, _, _}", "{3, 1, 0, 2, _, _, _, _}", TABLES),

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/accessibility.h"
 
+#include "assets/pictogram_names.h"
 #include "game/uGame.h"
 #include "view/keyboard.h"
 #include "view/pictogram_cache.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -24,46 +26,47 @@ struct R_Control_Name {
 constexpr std::array<R_Control_Name, 28> Control_Names = {{
     // menu bar
     {"i_Logo", "Rytmownik"},
-    {"tb_Start", "Rozpocznij grę"},
-    {"tb_Know", "Wiem"},
-    {"tb_NoKnow", "Nie wiem"},
-    {"tb_Warm_Play", "Rozgrywka"},
-    {"tb_Level_0", "Poziom 1"},
-    {"tb_Level_1", "Poziom 2"},
-    {"tb_Level_2", "Poziom 3"},
-    {"tb_Level_3", "Poziom 4"},
-    {"tb_Level_4", "Poziom 5"},
-    {"tb_Level_5", "Poziom 6"},
-    {"tb_Level_6", "Poziom 7"},
+    {"tb_Start", QT_TRANSLATE_NOOP("Screen_Reader", "Rozpocznij grę")},
+    {"tb_Know", QT_TRANSLATE_NOOP("Screen_Reader", "Wiem")},
+    {"tb_NoKnow", QT_TRANSLATE_NOOP("Screen_Reader", "Nie wiem")},
+    {"tb_Warm_Play", QT_TRANSLATE_NOOP("Screen_Reader", "Rozgrywka")},
+    {"tb_Level_0", QT_TRANSLATE_NOOP("Screen_Reader", "Poziom 1")},
+    {"tb_Level_1", QT_TRANSLATE_NOOP("Screen_Reader", "Poziom 2")},
+    {"tb_Level_2", QT_TRANSLATE_NOOP("Screen_Reader", "Poziom 3")},
+    {"tb_Level_3", QT_TRANSLATE_NOOP("Screen_Reader", "Poziom 4")},
+    {"tb_Level_4", QT_TRANSLATE_NOOP("Screen_Reader", "Poziom 5")},
+    {"tb_Level_5", QT_TRANSLATE_NOOP("Screen_Reader", "Poziom 6")},
+    {"tb_Level_6", QT_TRANSLATE_NOOP("Screen_Reader", "Poziom 7")},
     // the board
-    {"p_NoHide", "Miejsca odkryte"},
-    {"p_Navig_1", "Numery miejsc odkrytych"},
-    {"sc_Navig", "Przewijanie szlaczka"},
-    {"p_Images", "Szlaczek"},
-    {"p_Navig_2", "Numery miejsc szlaczka"},
+    {"p_NoHide", QT_TRANSLATE_NOOP("Screen_Reader", "Miejsca odkryte")},
+    {"p_Navig_1", QT_TRANSLATE_NOOP("Screen_Reader", "Numery miejsc odkrytych")},
+    {"sc_Navig", QT_TRANSLATE_NOOP("Screen_Reader", "Przewijanie szlaczka")},
+    {"p_Images", QT_TRANSLATE_NOOP("Screen_Reader", "Szlaczek")},
+    {"p_Navig_2", QT_TRANSLATE_NOOP("Screen_Reader", "Numery miejsc szlaczka")},
     // description, question, answer
-    {"p_Description", "Opis"},
-    {"p_Quest", "Pytanie"},
-    {"i_Answer_T", "dobrze"},
-    {"i_Answer_F", "źle"},
+    {"p_Description", QT_TRANSLATE_NOOP("Screen_Reader", "Opis")},
+    {"p_Quest", QT_TRANSLATE_NOOP("Screen_Reader", "Pytanie")},
+    {"i_Answer_T", QT_TRANSLATE_NOOP("Screen_Reader", "dobrze")},
+    {"i_Answer_F", QT_TRANSLATE_NOOP("Screen_Reader", "źle")},
     // a name of its own keeps the label from telling each caption; each judgement is told
-    {"l_A_Answer", "odpowiedź"},
+    {"l_A_Answer", QT_TRANSLATE_NOOP("Screen_Reader", "odpowiedź")},
     // bottom: sound switch, rules, badge, best results
-    {"tb_Sound", "Wycisz dźwięki"},
-    {"tb_Help", "Zasady gry"},
-    {"i_Projekt", "Odznaka projektu"},
-    {"p_INResult", "Twoje najlepsze wyniki"},
-    {"i_AllRights", "© Autorzy programu Rytmownik, wolne oprogramowanie, gra o szlaczkach dla dzieci"},
-    {"_Help", "Zasady gry"},
+    {"tb_Sound", QT_TRANSLATE_NOOP("Screen_Reader", "Wycisz dźwięki")},
+    {"tb_Help", QT_TRANSLATE_NOOP("Screen_Reader", "Zasady gry")},
+    {"i_Projekt", QT_TRANSLATE_NOOP("Screen_Reader", "Odznaka projektu")},
+    {"p_INResult", QT_TRANSLATE_NOOP("Screen_Reader", "Twoje najlepsze wyniki")},
+    {"i_AllRights",
+     QT_TRANSLATE_NOOP("Screen_Reader", "© Autorzy programu Rytmownik, wolne oprogramowanie, gra o szlaczkach dla dzieci")},
+    {"_Help", QT_TRANSLATE_NOOP("Screen_Reader", "Zasady gry")},
 }};
 
 // The cell texts, by what the cell shows.
 constexpr std::array<const char *, 5> Cell_Formats = {
-    "miejsce %1, %2",               // Picture
-    "miejsce %1, zakryte",          // Covered
-    "miejsce %1, zablokowane",      // Blocked
-    "miejsce %1, pytanie",          // Question
-    "miejsce %1, bieżące pytanie",  // Current_Question
+    QT_TRANSLATE_NOOP("Screen_Reader", "miejsce %1, %2"),               // Picture
+    QT_TRANSLATE_NOOP("Screen_Reader", "miejsce %1, zakryte"),          // Covered
+    QT_TRANSLATE_NOOP("Screen_Reader", "miejsce %1, zablokowane"),      // Blocked
+    QT_TRANSLATE_NOOP("Screen_Reader", "miejsce %1, pytanie"),          // Question
+    QT_TRANSLATE_NOOP("Screen_Reader", "miejsce %1, bieżące pytanie"),  // Current_Question
 };
 
 bool Uncovering_Allowed(int state)
@@ -198,7 +201,7 @@ void Tell_Name_Changed(QWidget *control)
 
 QString Cell_Text(int number, Cell_Shows shows, const QString &picture)
 {
-    const QString format = QString::fromUtf8(Cell_Formats[static_cast<std::size_t>(shows)]);
+    const QString format = QCoreApplication::translate("Screen_Reader", Cell_Formats[static_cast<std::size_t>(shows)]);
     if (shows == Cell_Shows::Picture)
         return format.arg(number).arg(picture);
     return format.arg(number);
@@ -210,39 +213,43 @@ QString Question_Text(const QString &caption, bool answered)
     number.remove(QLatin1Char(',')).remove(QLatin1Char('?'));
     number = number.trimmed();
     if (answered)
-        return QStringLiteral("pytanie o miejsce %1: odpowiedź dobra").arg(number);
-    return QStringLiteral("pytanie: który obrazek stoi na miejscu %1?").arg(number);
+        return QCoreApplication::translate("Screen_Reader", "pytanie o miejsce %1: odpowiedź dobra").arg(number);
+    return QCoreApplication::translate("Screen_Reader", "pytanie: który obrazek stoi na miejscu %1?").arg(number);
 }
 
 QString Unnamed_Pictogram()
 {
-    return QStringLiteral("obrazek");
+    return QCoreApplication::translate("Screen_Reader", "obrazek");
 }
 
 QString Keyboard_Help_Text()
 {
-    return QStringLiteral("Gra z klawiatury: strzałki przesuwają ramkę po przyciskach i miejscach, "
-                          "Tab przechodzi do następnej części okna, spacja lub Enter działa jak "
-                          "kliknięcie, Esc zamyka zasady, F1 je otwiera.");
+    return QCoreApplication::translate(
+        "Screen_Reader",
+        "Gra z klawiatury: strzałki przesuwają ramkę po przyciskach i miejscach, "
+        "Tab przechodzi do następnej części okna, spacja lub Enter działa jak "
+        "kliknięcie, Esc zamyka zasady, F1 je otwiera.");
 }
 
 QString Rules_Text()
 {
     // The words of the rules picture.
-    return QStringLiteral("Cel gry: odkryć, jak zbudowany jest szlaczek, czyli jakie obrazki i w jakiej "
-                          "kolejności się w nim powtarzają. Zadanie: odpowiedzieć na pytania, jaki obrazek "
-                          "stoi na wskazanym miejscu szlaczka. Im mniej miejsc odkryjesz, tym lepszy wynik! "
-                          "1. Zacznij od ROZGRZEWKI: w niej pytania widać od razu. "
-                          "2. Wybierz poziom gry od 1 do 7: owoce, warzywa, zwierzęta albo postacie. "
-                          "3. Naciśnij przycisk Start, aby rozpocząć grę. "
-                          "4. Klikaj zakryte miejsca szlaczka, aby je odkryć. Suwakiem przesuwasz szlaczek. "
-                          "5. Odpowiadaj, klikając w górnym pasku odkryty obrazek, który stoi na miejscu z pytania. "
-                          "6. Gdy już umiesz, przejdź do ROZGRYWKI: wtedy liczy się Twój wynik. "
-                          "7. Uważaj na zablokowane miejsca: odkrycie miejsca może zablokować jego sąsiadów. "
-                          "8. Gdy znasz już regułę szlaczka, naciśnij zapaloną żarówkę i odpowiadaj na pytania. "
-                          "9. Druga żarówka pozwala wrócić do odkrywania, ale wtedy wynik nie zostanie zapisany. "
-                          "Kliknij, aby zamknąć. ")
-           + Keyboard_Help_Text();
+    return QCoreApplication::translate(
+        "Screen_Reader",
+        "Cel gry: odkryć, jak zbudowany jest szlaczek, czyli jakie obrazki i w jakiej "
+        "kolejności się w nim powtarzają. Zadanie: odpowiedzieć na pytania, jaki obrazek "
+        "stoi na wskazanym miejscu szlaczka. Im mniej miejsc odkryjesz, tym lepszy wynik! "
+        "1. Zacznij od ROZGRZEWKI: w niej pytania widać od razu. "
+        "2. Wybierz poziom gry od 1 do 7: owoce, warzywa, zwierzęta albo postacie. "
+        "3. Naciśnij przycisk Start, aby rozpocząć grę. "
+        "4. Klikaj zakryte miejsca szlaczka, aby je odkryć. Suwakiem przesuwasz szlaczek. "
+        "5. Odpowiadaj, klikając w górnym pasku odkryty obrazek, który stoi na miejscu z pytania. "
+        "6. Gdy już umiesz, przejdź do ROZGRYWKI: wtedy liczy się Twój wynik. "
+        "7. Uważaj na zablokowane miejsca: odkrycie miejsca może zablokować jego sąsiadów. "
+        "8. Gdy znasz już regułę szlaczka, naciśnij zapaloną żarówkę i odpowiadaj na pytania. "
+        "9. Druga żarówka pozwala wrócić do odkrywania, ale wtedy wynik nie zostanie zapisany. "
+        "Kliknij, aby zamknąć. ")
+        + Keyboard_Help_Text();
 }
 
 void Install_Accessible_Controls()
@@ -258,7 +265,7 @@ void T_Form::Install_Accessibility()
 {
     for (const R_Control_Name &row : Control_Names)
         if (auto *control = findChild<QWidget *>(QLatin1String(row.Object)))
-            control->setAccessibleName(QString::fromUtf8(row.Name));
+            control->setAccessibleName(QCoreApplication::translate("Screen_Reader", row.Name));
     // The rules are a picture: their text goes with the overlay for a screen reader.
     i_Help->setAccessibleName(_Help->accessibleName());
     _Help->setAccessibleDescription(Rules_Text());
@@ -269,7 +276,7 @@ void T_Form::Install_Accessibility()
 QString T_Form::Pictogram_Name(int id) const
 {
     const QString name = Pikto_Cache->Name(Base_B, id).trimmed();
-    return name.isEmpty() ? Unnamed_Pictogram() : name;
+    return name.isEmpty() ? Unnamed_Pictogram() : Pictogram_Name_In_Language(id, name);
 }
 
 QString T_Form::Accessible_Name(const QWidget *control) const
@@ -300,20 +307,20 @@ QString T_Form::Accessible_Name(const QWidget *control) const
     if (const int q = Position(Question_Label, control); q >= 0) {
         const QString caption = Question_Label[static_cast<std::size_t>(q)]->text();
         if (caption.isEmpty())
-            return QStringLiteral("brak pytania");
+            return QCoreApplication::translate("Screen_Reader", "brak pytania");
         return Question_Text(caption, Game.Answer[static_cast<std::size_t>(q)] == No_Question);
     }
     if (control == l_A_Answer) {
         const QString said = l_A_Answer->text().trimmed();
-        return said.isEmpty() || said == QLatin1String("?") ? QStringLiteral("brak odpowiedzi") : said.toLower();
+        return said.isEmpty() || said == QLatin1String("?") ? QCoreApplication::translate("Screen_Reader", "brak odpowiedzi") : said.toLower();
     }
     if (control == l_IStatist)
-        return QStringLiteral("liczba odkrytych miejsc: %1").arg(l_IStatist->text().trimmed());
+        return QCoreApplication::translate("Screen_Reader", "liczba odkrytych miejsc: %1").arg(l_IStatist->text().trimmed());
     if (const int r = Position(Result_Value, control); r >= 0) {
         const QString value = Result_Value[static_cast<std::size_t>(r)]->text().trimmed();
-        return QStringLiteral("najlepszy wynik na poziomie %1: %2")
+        return QCoreApplication::translate("Screen_Reader", "najlepszy wynik na poziomie %1: %2")
             .arg(r + 1)
-            .arg(value == QLatin1String("?") ? QStringLiteral("brak") : value);
+            .arg(value == QLatin1String("?") ? QCoreApplication::translate("Screen_Reader", "brak") : value);
     }
     return {};
 }

@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -30,8 +31,8 @@ constexpr QRect Keys_Line_Box(0, 446, 795, 32);
 constexpr QRgb Keys_Line_Paper = qRgb(255, 248, 228);
 constexpr QRgb Keys_Line_Ink = qRgb(142, 31, 31);
 constexpr int Keys_Line_Font_Height = 14;
-constexpr const char *Keys_Line_Text =
-    "Klawiatura: strzałki i Tab przesuwają ramkę, spacja lub Enter klika, Esc zamyka zasady";
+constexpr const char *Keys_Line_Text = QT_TRANSLATE_NOOP(
+    "Window", "Klawiatura: strzałki i Tab przesuwają ramkę, spacja lub Enter klika, Esc zamyka zasady");
 
 class Focus_Frame : public QWidget {
 public:
@@ -101,7 +102,7 @@ Keyboard_Play::Keyboard_Play(T_Form &form)
     line->Set_Transparent(false);
     line->Set_Colour(QColor(Keys_Line_Paper));
     line->Set_Font_Colour(QColor(Keys_Line_Ink));
-    line->setText(QString::fromUtf8(Keys_Line_Text));
+    line->setText(QCoreApplication::translate("Window", Keys_Line_Text));
     line->setAttribute(Qt::WA_TransparentForMouseEvents); // a click still closes the rules
     line->hide();
     Keys_Line = line;

@@ -146,7 +146,7 @@ constexpr R_Panel_Row Panel_Rows[] = {
 // Labels that appear once.
 constexpr R_Label_Row Single_Labels[] = {
     // strip heading
-    {&T_Form::l_NoHide, "l_NoHide", &T_Form::p_lNoHide, {0, 5, 790, 20}, "MIEJSCA ODKRYTE",
+    {&T_Form::l_NoHide, "l_NoHide", &T_Form::p_lNoHide, {0, 5, 790, 20}, QT_TRANSLATE_NOOP("Window", "MIEJSCA ODKRYTE"),
      {Face::Verdana, 13}, Colour_White, No_Colour, true, Align::Centre, true, 0, nullptr},
     // edges of the strip numbers
     {&T_Form::l_First_0, "l_First_0", &T_Form::p_Navig_1, {0, 0, 8, 16}, "",
@@ -162,15 +162,15 @@ constexpr R_Label_Row Single_Labels[] = {
     {&T_Form::l_Last_1, "l_Last_1", &T_Form::p_Navig_2, {780, 0, 40, 20}, "",
      {Face::Courier_New, 9}, Window_Text, Colour_Numbers_2, false, Align::Left, false, 0, nullptr},
     // description and question
-    {&T_Form::l_NDescription, "l_NDescription", &T_Form::p_Description, {0, 0, 100, 22}, "  OPIS",
-     {Face::Verdana, 13}, Colour_Text_Maroon, No_Colour, true, Align::Left, false, 0, "Opis szlaczka"},
+    {&T_Form::l_NDescription, "l_NDescription", &T_Form::p_Description, {0, 0, 100, 22}, QT_TRANSLATE_NOOP("Window", "  OPIS"),
+     {Face::Verdana, 13}, Colour_Text_Maroon, No_Colour, true, Align::Left, false, 0, QT_TRANSLATE_NOOP("Window", "Opis szlaczka")},
     {&T_Form::l_Description, "l_Description", &T_Form::p_Description, {100, 0, 690, 22},
-     "Szlaczek zbudowany jest z ... .", {Face::Verdana, 13}, Colour_Text_Maroon, No_Colour, true,
-     Align::Left, true, 0, "Opis szlaczka"},
-    {&T_Form::l_NQuestion, "l_NQuestion", &T_Form::p_Quest, {0, 0, 100, 22}, "  PYTANIE",
+     QT_TRANSLATE_NOOP("Window", "Szlaczek zbudowany jest z ... ."), {Face::Verdana, 13}, Colour_Text_Maroon, No_Colour, true,
+     Align::Left, true, 0, QT_TRANSLATE_NOOP("Window", "Opis szlaczka")},
+    {&T_Form::l_NQuestion, "l_NQuestion", &T_Form::p_Quest, {0, 0, 100, 22}, QT_TRANSLATE_NOOP("Window", "  PYTANIE"),
      {Face::Verdana, 13}, Colour_Text_Maroon, No_Colour, true, Align::Left, false, 0, nullptr},
     {&T_Form::l_Question, "l_Question", &T_Form::p_Quest, {100, 0, 470, 22},
-     "Który z wykorzystanych w tym szlaczku piktogramów jest na miejscu:", {Face::Verdana, 13},
+     QT_TRANSLATE_NOOP("Window", "Który z wykorzystanych w tym szlaczku piktogramów jest na miejscu:"), {Face::Verdana, 13},
      Colour_Text_Maroon, No_Colour, true, Align::Left, true, 0, nullptr},
     // answer
     {&T_Form::l_A_Answer, "l_A_Answer", &T_Form::p_Answer, {655, 24, 67, 16}, "?",
@@ -180,13 +180,13 @@ constexpr R_Label_Row Single_Labels[] = {
      {Face::Verdana, 12, true}, Colour_Text_Maroon, No_Colour, true, Align::Left, true, 0, nullptr},
     // count
     {&T_Form::l_NStatist_0, "l_NStatist_0", &T_Form::p_Result, {0, 0, 312, 18},
-     "  LICZBA MIEJSC ODKRYTYCH PRZEZ CIEBIE :  ", {Face::Verdana, 13}, Colour_White, No_Colour,
+     QT_TRANSLATE_NOOP("Window", "  LICZBA MIEJSC ODKRYTYCH PRZEZ CIEBIE :  "), {Face::Verdana, 13}, Colour_White, No_Colour,
      true, Align::Left, false, 0, nullptr},
     {&T_Form::l_IStatist, "l_IStatist", &T_Form::p_Result, {312, 0, 36, 18}, "0",
      {Face::Verdana, 13}, Colour_White, No_Colour, true, Align::Right, false, 0, nullptr},
     // best results heading
     {&T_Form::l_NResult, "l_NResult", &T_Form::p_INResult, {1, 1, 786, 16},
-     " TWÓJ NAJLEPSZY WYNIK W ROZGRYWCE NA POZIOMIE :  ", {Face::Verdana, 13}, Colour_White,
+     QT_TRANSLATE_NOOP("Window", " TWÓJ NAJLEPSZY WYNIK W ROZGRYWCE NA POZIOMIE :  "), {Face::Verdana, 13}, Colour_White,
      Colour_Dark, false, Align::Centre, false, 0, nullptr},
 };
 
@@ -212,18 +212,18 @@ constexpr R_Image_Row Single_Images[] = {
 constexpr R_Button_Row Single_Buttons[] = {
     // menu bar
     {&T_Form::tb_Start, "tb_Start", &T_Form::p_Menu, {220, 0, 58, 59}, "glyph_start.png",
-     Button_Mode::Latching, "Rozpocznij grę", 0},
+     Button_Mode::Latching, QT_TRANSLATE_NOOP("Window", "Rozpocznij grę"), 0},
     {&T_Form::tb_Know, "tb_Know", &T_Form::p_Menu, {278, 0, 58, 59}, "glyph_know.png",
-     Button_Mode::Push, "Wiem, co potrzeba, aby odpowiadać na pytania", 0},
+     Button_Mode::Push, QT_TRANSLATE_NOOP("Window", "Wiem, co potrzeba, aby odpowiadać na pytania"), 0},
     {&T_Form::tb_NoKnow, "tb_NoKnow", &T_Form::p_Menu, {336, 0, 58, 59}, "glyph_noknow.png",
-     Button_Mode::Push, "Nie wiem, co potrzeba, aby odpowiadać na pytania", 0},
+     Button_Mode::Push, QT_TRANSLATE_NOOP("Window", "Nie wiem, co potrzeba, aby odpowiadać na pytania"), 0},
     {&T_Form::tb_Warm_Play, "tb_Warm_Play", &T_Form::p_Menu, {394, 0, 84, 59}, "glyph_warm_play.png",
-     Button_Mode::Latching, "Przejdź do  ROZGRYWKI", 0},
+     Button_Mode::Latching, QT_TRANSLATE_NOOP("Window", "Przejdź do  ROZGRYWKI"), 0},
     // bottom
     {&T_Form::tb_Sound, "tb_Sound", &T_Form::p_Bottom, {570, 103, 45, 45}, "glyph_sound.png",
-     Button_Mode::Latching, "Włącz / wyłącz dźwięki", 0},
+     Button_Mode::Latching, QT_TRANSLATE_NOOP("Window", "Włącz / wyłącz dźwięki"), 0},
     {&T_Form::tb_Help, "tb_Help", &T_Form::p_Bottom, {621, 90, 160, 70}, "glyph_help.png",
-     Button_Mode::Push, "Zasady gry", 0},
+     Button_Mode::Push, QT_TRANSLATE_NOOP("Window", "Zasady gry"), 0},
 };
 
 // ---- Rows of like controls
@@ -304,9 +304,10 @@ QImage Art(const char *alias)
     return Read_Artwork(QString::fromLatin1(alias));
 }
 
+// A caption or hint of the tables, in the chosen language.
 QString Text(const char *utf8)
 {
-    return utf8 ? QString::fromUtf8(utf8) : QString();
+    return utf8 ? QCoreApplication::translate("Window", utf8) : QString();
 }
 
 QRect Rect(const R_Box &b)
@@ -605,7 +606,7 @@ void T_Form::Build_Layout()
                           Strip_Cell_Size);
         cell->Tag = k;
         cell->setCursor(Qt::ArrowCursor);
-        cell->setToolTip(QStringLiteral("Odkryte piktogramy szlaczka do wskazania odpowiedzi na pytania"));
+        cell->setToolTip(QCoreApplication::translate("Window", "Odkryte piktogramy szlaczka do wskazania odpowiedzi na pytania"));
         cell->setVisible(std::find(Strip_Cells_Shown.begin(), Strip_Cells_Shown.end(), k)
                          != Strip_Cells_Shown.end());
         this->*Strip_Cell_Members[k] = Strip_Cell[k] = cell;
@@ -636,7 +637,7 @@ void T_Form::Build_Layout()
                               Border_Cell_Size, Border_Cell_Size);
         cell->Tag = k;
         cell->setCursor(Qt::PointingHandCursor);
-        cell->setToolTip(QStringLiteral("Szlaczek"));
+        cell->setToolTip(QCoreApplication::translate("Window", "Szlaczek"));
         this->*Border_Cell_Members[k] = Border_Cell[k] = cell;
 
         auto *number = new T_Label(p_Navig_2);
@@ -658,7 +659,7 @@ void T_Form::Build_Layout()
                              {Question_Lefts[k], Question_Top, Question_Width, Question_Height},
                              "0,", {Face::Verdana, 13, k == 0}, Colour_Text_Maroon,
                              k == 0 ? Colour_Current_Question : Question_Colour_Other, false, Align::Centre,
-                             false, Question_Tag_Base + k, ">  pokaż  <"};
+                             false, Question_Tag_Base + k, QT_TRANSLATE_NOOP("Window", ">  pokaż  <")};
         auto *label = new T_Label(p_Quest);
         Set_Label(label, s);
         this->*Question_Label_Members[k] = Question_Label[k] = label;

@@ -4,10 +4,14 @@
 #include "game/uGame.h"
 
 #include "app/application.h"
+#include "app/language.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QScrollBar>
+
+#include <optional>
 
 namespace rytm {
 
@@ -22,21 +26,25 @@ constexpr const char *Marker_File = "A.txt";
 // Hints of tb_Warm_Play: [scored game chosen][a game is running].
 constexpr const char *Warm_Play_Hints[2][2] = {
     // warm-up chosen: idle, running
-    {"Przejdź do  ROZGRYWKI", "Trwa ROZGRZEWKA"},
+    {QT_TRANSLATE_NOOP("Window", "Przejdź do  ROZGRYWKI"), QT_TRANSLATE_NOOP("Window", "Trwa ROZGRZEWKA")},
     // scored game chosen: idle, running
-    {"Przejdź do  ROZGRZEWKI", "Trwa ROZGRYWKA"},
+    {QT_TRANSLATE_NOOP("Window", "Przejdź do  ROZGRZEWKI"), QT_TRANSLATE_NOOP("Window", "Trwa ROZGRYWKA")},
 };
 
+// Kept per language, as the hook asks before every event: a window made in another
+// language must not tell the hints of the first.
 const QString &Warm_Play_Hint(bool scored, bool running)
 {
-    static const auto hints = [] {
-        std::array<std::array<QString, 2>, 2> made;
+    using Hints = std::array<std::array<QString, 2>, 2>;
+    static std::array<std::optional<Hints>, Language_Count> made;
+    std::optional<Hints> &hints = made[static_cast<std::size_t>(Current_Language())];
+    if (!hints) {
+        hints.emplace();
         for (int s = 0; s < 2; ++s)
             for (int r = 0; r < 2; ++r)
-                made[s][r] = QString::fromUtf8(Warm_Play_Hints[s][r]);
-        return made;
-    }();
-    return hints[scored ? 1 : 0][running ? 1 : 0];
+                (*hints)[s][r] = QCoreApplication::translate("Window", Warm_Play_Hints[s][r]);
+    }
+    return (*hints)[scored ? 1 : 0][running ? 1 : 0];
 }
 
 // The mode and level buttons take clicks only while no game runs.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/uPProc_messages.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 namespace rytm {
@@ -23,24 +24,26 @@ void Show_Box(const QString &caption, const QString &text)
 
 QString Resolution_Text(int dpi, int mode)
 {
-    QString ending;
+    const char *text = nullptr;
     if (mode == Resolution_Tolerated)
-        ending = QStringLiteral(" ppi - ale program zostanie uruchomiony");
+        text = QT_TRANSLATE_NOOP("Start", "Rozdzielczość monitora jest ustawiona niestandardowo na %1 ppi - "
+                                          "ale program zostanie uruchomiony");
     else if (mode == Resolution_Refused)
-        ending = QStringLiteral(" ppi - program nie może być uruchomiony");
+        text = QT_TRANSLATE_NOOP("Start", "Rozdzielczość monitora jest ustawiona niestandardowo na %1 ppi - "
+                                          "program nie może być uruchomiony");
     else
         return {};
-    return QStringLiteral("Rozdzielczość monitora jest ustawiona niestandardowo na ")
-           + QString::number(dpi) + ending;
+    return QCoreApplication::translate("Start", text).arg(dpi);
 }
 
 QString Screen_Size_Text(int screen_width, int screen_height, int program_width, int program_height)
 {
-    return QStringLiteral("Wielkość monitora wynosi ") + QString::number(screen_width)
-           + QStringLiteral(" x") + QString::number(screen_height)
-           + QStringLiteral(". Wielkość programu to ") + QString::number(program_width)
-           + QStringLiteral(" x ") + QString::number(program_height)
-           + QStringLiteral(". Program nie mieści się na ekranie monitora i nie zostanie uruchomiony.");
+    return QCoreApplication::translate("Start", "Wielkość monitora wynosi %1 x%2. Wielkość programu to %3 x %4. "
+                                                "Program nie mieści się na ekranie monitora i nie zostanie uruchomiony.")
+        .arg(screen_width)
+        .arg(screen_height)
+        .arg(program_width)
+        .arg(program_height);
 }
 
 void Msg_Resolution(int dpi, int mode)
@@ -48,12 +51,12 @@ void Msg_Resolution(int dpi, int mode)
     const QString text = Resolution_Text(dpi, mode);
     if (text.isEmpty())
         return;
-    Show_Box(QStringLiteral("Rozdzielczość monitora w ppi"), text);
+    Show_Box(QCoreApplication::translate("Start", "Rozdzielczość monitora w ppi"), text);
 }
 
 void Msg_Screen_Size(int screen_width, int screen_height, int program_width, int program_height)
 {
-    Show_Box(QStringLiteral("Własności MONITORA"),
+    Show_Box(QCoreApplication::translate("Start", "Własności MONITORA"),
              Screen_Size_Text(screen_width, screen_height, program_width, program_height));
 }
 

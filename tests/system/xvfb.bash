@@ -17,6 +17,9 @@ set -uo pipefail
 RYTM_TMP=$(mktemp -d)
 # A sanitized build checks for leaks at exit; the system's own libraries are not ours.
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")/../sanitizers" && pwd)/lsan.supp}
+# The program speaks the system's language; the screen tests look at the Polish window
+# (languages.sh starts it in the others).
+export LANGUAGE=pl
 RYTM_XVFB_PID=
 RYTM_PROGRAM_PID=
 RYTM_EXIT_CODE=

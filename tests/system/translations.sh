@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Every text of the code has a finished translation in each language: lupdate reads the
+# sources into a copy of each translations/*.ts and must find no new text, and lrelease
+# must report none unfinished.
+# Usage: translations.sh <path-to-rytmownik> <build-dir>
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/xvfb.bash"
+tools=/usr/lib/qt6/bin
+[ -x "$tools/lupdate" ] && [ -x "$tools/lrelease" ] || rytm_skip "qt6-l10n-tools is not installed"
+root=$(cd "$here/../.." && pwd)
+
+count=0
+for ts in "$root"/translations/rytmownik_*.ts; do
+    name=$(basename "$ts")
+    cp "$ts" "$RYTM_TMP/$name"
+    # The folders of the core library, as the build's lupdate reads them.
+    (cd "$root" && "$tools/lupdate" -locations none app game view assets patterns -ts "$RYTM_TMP/$name") \
+        >"$RYTM_TMP/lupdate.log" 2>&1 || rytm_fail "lupdate failed on $name: $(cat "$RYTM_TMP/lupdate.log")"
+    found=$(grep -E 'Found [0-9]+ source text' "$RYTM_TMP/lupdate.log")
+    echo "$name: $found"
+    [[ $found =~ \(0\ new ]] || rytm_fail "$name lacks texts of the code: $found"
+    "$tools/lrelease" "$RYTM_TMP/$name" -qm "$RYTM_TMP/out.qm" >"$RYTM_TMP/lrelease.log" 2>&1 \
+        || rytm_fail "lrelease failed on $name: $(cat "$RYTM_TMP/lrelease.log")"
+    made=$(grep -E 'Generated [0-9]+ translation' "$RYTM_TMP/lrelease.log")
+    echo "$name: $made"
+    [[ $made =~ \ 0\ unfinished ]] || rytm_fail "$name has unfinished translations: $made"
+    grep -q 'untranslated' "$RYTM_TMP/lrelease.log" && rytm_fail "$name: $(cat "$RYTM_TMP/lrelease.log")"
+    count=$((count + 1))
+done
+[ "$count" -ge 2 ] || rytm_fail "expected the Ukrainian and English translations, found $count"
+echo PASS

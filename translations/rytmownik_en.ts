@@ -1,0 +1,693 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="pl">
+<context>
+    <name>Artwork</name>
+    <message>
+        <source>ROZGRZEWKA</source>
+        <translation>WARM-UP</translation>
+    </message>
+    <message>
+        <source>ROZGRYWKA</source>
+        <translation>CHALLENGE</translation>
+    </message>
+    <message>
+        <source>Zasady</source>
+        <translation>Rules</translation>
+    </message>
+    <message>
+        <source>© Autorzy programu Rytmownik · wolne oprogramowanie · gra o szlaczkach dla dzieci</source>
+        <translation>© The authors of Rytmownik · free software · a game about patterns for children</translation>
+    </message>
+    <message>
+        <source>gra o szlaczkach dla dzieci</source>
+        <translation>a game about patterns for children</translation>
+    </message>
+    <message>
+        <source>Cel gry: </source>
+        <translation>Goal: </translation>
+    </message>
+    <message>
+        <source>odkryć, jak zbudowany jest szlaczek, czyli jakie obrazki i w jakiej kolejności się w nim powtarzają.</source>
+        <translation>find out how the pattern is made, that is which pictures repeat in it and in what order.</translation>
+    </message>
+    <message>
+        <source>Zadanie: </source>
+        <translation>Task: </translation>
+    </message>
+    <message>
+        <source>odpowiedzieć na pytania, jaki obrazek stoi na wskazanym miejscu szlaczka.</source>
+        <translation>answer the questions about which picture is at a given place of the pattern.</translation>
+    </message>
+    <message>
+        <source>Im mniej miejsc odkryjesz, tym lepszy wynik!</source>
+        <translation>The fewer places you uncover, the better your score!</translation>
+    </message>
+    <message>
+        <source>Zacznij od ROZGRZEWKI: w niej pytania widać od razu.</source>
+        <translation>Begin with the WARM-UP: there you see the questions at once.</translation>
+    </message>
+    <message>
+        <source>Wybierz poziom gry od 1 do 7: owoce, warzywa, zwierzęta albo postacie.</source>
+        <translation>Choose a level from 1 to 7: fruit, vegetables, animals or children.</translation>
+    </message>
+    <message>
+        <source>Naciśnij przycisk Start, aby rozpocząć grę.</source>
+        <translation>Press the Start button to begin a game.</translation>
+    </message>
+    <message>
+        <source>Klikaj zakryte miejsca szlaczka, aby je odkryć. Suwakiem przesuwasz szlaczek.</source>
+        <translation>Click covered places of the pattern to uncover them. The slider moves the pattern.</translation>
+    </message>
+    <message>
+        <source>Odpowiadaj, klikając w górnym pasku odkryty obrazek, który stoi na miejscu z pytania.</source>
+        <translation>Answer by clicking an uncovered picture in the top strip that is the same as the one at the question’s place.</translation>
+    </message>
+    <message>
+        <source>Gdy już umiesz, przejdź do ROZGRYWKI: wtedy liczy się Twój wynik.</source>
+        <translation>When you can do it, go to the CHALLENGE: there your score counts.</translation>
+    </message>
+    <message>
+        <source>Uważaj na zablokowane miejsca: odkrycie miejsca może zablokować jego sąsiadów.</source>
+        <translation>Watch out for locked places: uncovering a place can lock its neighbours.</translation>
+    </message>
+    <message>
+        <source>Gdy znasz już regułę szlaczka, naciśnij zapaloną żarówkę i odpowiadaj na pytania.</source>
+        <translation>When you know the rule of the pattern, press the lit light bulb and answer the questions.</translation>
+    </message>
+    <message>
+        <source>Druga żarówka pozwala wrócić do odkrywania, ale wtedy wynik nie zostanie zapisany.</source>
+        <translation>The other light bulb takes you back to uncovering, but then your score is not kept.</translation>
+    </message>
+    <message>
+        <source>Kliknij, aby zamknąć</source>
+        <translation>Click to close</translation>
+    </message>
+    <message>
+        <source>Rytmownik · gra o szlaczkach dla dzieci · wolne oprogramowanie</source>
+        <translation>Rytmownik · a game about patterns for children · free software</translation>
+    </message>
+</context>
+<context>
+    <name>Description</name>
+    <message>
+        <source>Szlaczek zbudowany jest z jednego powtarzającego się piktogramu.</source>
+        <translation>The pattern is made of one picture that repeats.</translation>
+    </message>
+    <message>
+        <source>Szlaczek zbudowany jest z dwóch powtarzających się zgodnie z pewną regułą piktogramów.</source>
+        <translation>The pattern is made of two pictures that repeat by a rule.</translation>
+    </message>
+    <message>
+        <source>Szlaczek zbudowany jest z trzech powtarzających się zgodnie z pewną regułą piktogramów.</source>
+        <translation>The pattern is made of three pictures that repeat by a rule.</translation>
+    </message>
+    <message>
+        <source>Szlaczek zbudowany jest z czterech powtarzających się zgodnie z pewną regułą piktogramów.</source>
+        <translation>The pattern is made of four pictures that repeat by a rule.</translation>
+    </message>
+    <message>
+        <source>Szlaczek zbudowany jest z pięciu powtarzających się zgodnie z pewną regułą piktogramów.</source>
+        <translation>The pattern is made of five pictures that repeat by a rule.</translation>
+    </message>
+    <message>
+        <source>Szlaczek zbudowany jest z sześciu powtarzających się zgodnie z pewną regułą piktogramów.</source>
+        <translation>The pattern is made of six pictures that repeat by a rule.</translation>
+    </message>
+    <message>
+        <source>Szlaczek zbudowany jest z siedmiu powtarzających się zgodnie z pewną regułą piktogramów.</source>
+        <translation>The pattern is made of seven pictures that repeat by a rule.</translation>
+    </message>
+    <message>
+        <source>Szlaczek zbudowany jest z ośmiu powtarzających się zgodnie z pewną regułą piktogramów.</source>
+        <translation>The pattern is made of eight pictures that repeat by a rule.</translation>
+    </message>
+    <message>
+        <source>Szlaczek zbudowany jest z dwóch piktogramów, które powtarzają się co trzy miejsca.</source>
+        <translation>The pattern is made of two pictures that repeat every three places.</translation>
+    </message>
+    <message>
+        <source>Szlaczek zbudowany jest z dwóch piktogramów, które powtarzają się co cztery miejsca.</source>
+        <translation>The pattern is made of two pictures that repeat every four places.</translation>
+    </message>
+    <message>
+        <source>Szlaczek zbudowany jest z dwóch piktogramów, które powtarzają się co pięć miejsc.</source>
+        <translation>The pattern is made of two pictures that repeat every five places.</translation>
+    </message>
+    <message>
+        <source>Szlaczek zbudowany jest z dwóch piktogramów, które powtarzają się co sześć miejsc.</source>
+        <translation>The pattern is made of two pictures that repeat every six places.</translation>
+    </message>
+    <message>
+        <source>Szlaczek zbudowany jest z dwóch piktogramów, które powtarzają się co siedem miejsc.</source>
+        <translation>The pattern is made of two pictures that repeat every seven places.</translation>
+    </message>
+    <message>
+        <source>Szlaczek zbudowany jest z dwóch piktogramów, które powtarzają się co osiem miejsc.</source>
+        <translation>The pattern is made of two pictures that repeat every eight places.</translation>
+    </message>
+    <message>
+        <source>Szlaczek zbudowany jest z trzech piktogramów, które powtarzają się co cztery miejsca.</source>
+        <translation>The pattern is made of three pictures that repeat every four places.</translation>
+    </message>
+    <message>
+        <source>Szlaczek zbudowany jest z trzech piktogramów, które powtarzają się co pięć miejsc.</source>
+        <translation>The pattern is made of three pictures that repeat every five places.</translation>
+    </message>
+    <message>
+        <source>Szlaczek zbudowany jest z trzech piktogramów, które powtarzają się co sześć miejsc.</source>
+        <translation>The pattern is made of three pictures that repeat every six places.</translation>
+    </message>
+    <message>
+        <source>Szlaczek zbudowany jest z trzech piktogramów, które powtarzają się co siedem miejsc.</source>
+        <translation>The pattern is made of three pictures that repeat every seven places.</translation>
+    </message>
+    <message>
+        <source>Szlaczek zbudowany jest z trzech piktogramów, które powtarzają się co osiem miejsc.</source>
+        <translation>The pattern is made of three pictures that repeat every eight places.</translation>
+    </message>
+    <message>
+        <source>Szlaczek zbudowany jest z czterech piktogramów, które powtarzają się co pięć miejsc.</source>
+        <translation>The pattern is made of four pictures that repeat every five places.</translation>
+    </message>
+    <message>
+        <source>Szlaczek zbudowany jest z czterech piktogramów, które powtarzają się co sześć miejsc.</source>
+        <translation>The pattern is made of four pictures that repeat every six places.</translation>
+    </message>
+    <message>
+        <source>Szlaczek zbudowany jest z czterech piktogramów, które powtarzają się co siedem miejsc.</source>
+        <translation>The pattern is made of four pictures that repeat every seven places.</translation>
+    </message>
+    <message>
+        <source>Szlaczek zbudowany jest z czterech piktogramów, które powtarzają się co osiem miejsc.</source>
+        <translation>The pattern is made of four pictures that repeat every eight places.</translation>
+    </message>
+    <message>
+        <source>Szlaczek zbudowany jest z pięciu piktogramów, które powtarzają się co sześć miejsc.</source>
+        <translation>The pattern is made of five pictures that repeat every six places.</translation>
+    </message>
+    <message>
+        <source>Szlaczek zbudowany jest z pięciu piktogramów, które powtarzają się co siedem miejsc.</source>
+        <translation>The pattern is made of five pictures that repeat every seven places.</translation>
+    </message>
+    <message>
+        <source>Szlaczek zbudowany jest z pięciu piktogramów, które powtarzają się co osiem miejsc.</source>
+        <translation>The pattern is made of five pictures that repeat every eight places.</translation>
+    </message>
+    <message>
+        <source>Szlaczek zbudowany jest z sześciu piktogramów, które powtarzają się co siedem miejsc.</source>
+        <translation>The pattern is made of six pictures that repeat every seven places.</translation>
+    </message>
+    <message>
+        <source>Szlaczek zbudowany jest z sześciu piktogramów, które powtarzają się co osiem miejsc.</source>
+        <translation>The pattern is made of six pictures that repeat every eight places.</translation>
+    </message>
+    <message>
+        <source>Szlaczek zbudowany jest z siedmiu piktogramów, które powtarzają się co osiem miejsc.</source>
+        <translation>The pattern is made of seven pictures that repeat every eight places.</translation>
+    </message>
+    <message>
+        <source>Szlaczek zbudowany jest z kilku piktogramów, które powtarzają się zgodnie z pewną regułą.</source>
+        <translation>The pattern is made of a few pictures that repeat by a rule.</translation>
+    </message>
+</context>
+<context>
+    <name>Game</name>
+    <message>
+        <source>ŹLE </source>
+        <translation>WRONG </translation>
+    </message>
+    <message>
+        <source>DOBRZE </source>
+        <translation>RIGHT </translation>
+    </message>
+    <message>
+        <source>Na pytanie o miejsce %1 nie można już odpowiedzieć: tego obrazka nie da się już odkryć w pasku u góry.</source>
+        <translation>The question about place %1 cannot be answered any more: that picture cannot be uncovered in the top strip now.</translation>
+    </message>
+    <message>
+        <source>Na pytania o miejsca %1 nie można już odpowiedzieć: tych obrazków nie da się już odkryć w pasku u góry.</source>
+        <translation>The questions about places %1 cannot be answered any more: those pictures cannot be uncovered in the top strip now.</translation>
+    </message>
+    <message>
+        <source> i </source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source> Naciśnij Start, aby zacząć nową grę.</source>
+        <translation> Press Start to begin a new game.</translation>
+    </message>
+    <message>
+        <source>   WYBÓR ODPOWIEDZI</source>
+        <translation>   CHOOSE THE ANSWER</translation>
+    </message>
+    <message>
+        <source>   MIEJSCA ODKRYTE</source>
+        <translation>   UNCOVERED PLACES</translation>
+    </message>
+    <message>
+        <source>Następna gra</source>
+        <translation>Next game</translation>
+    </message>
+    <message>
+        <source>Rezygnuję z kontynuacji tej gry</source>
+        <translation>Stop this game</translation>
+    </message>
+    <message>
+        <source>   MIEJSCA ODKRYTE I WYBÓR ODPOWIEDZI</source>
+        <translation>   UNCOVERED PLACES AND CHOOSING THE ANSWER</translation>
+    </message>
+</context>
+<context>
+    <name>Screen_Reader</name>
+    <message>
+        <source>Rozpocznij grę</source>
+        <translation>Start the game</translation>
+    </message>
+    <message>
+        <source>Wiem</source>
+        <translation>I know</translation>
+    </message>
+    <message>
+        <source>Nie wiem</source>
+        <translation>I don’t know</translation>
+    </message>
+    <message>
+        <source>Rozgrywka</source>
+        <translation>Challenge</translation>
+    </message>
+    <message>
+        <source>Poziom 1</source>
+        <translation>Level 1</translation>
+    </message>
+    <message>
+        <source>Poziom 2</source>
+        <translation>Level 2</translation>
+    </message>
+    <message>
+        <source>Poziom 3</source>
+        <translation>Level 3</translation>
+    </message>
+    <message>
+        <source>Poziom 4</source>
+        <translation>Level 4</translation>
+    </message>
+    <message>
+        <source>Poziom 5</source>
+        <translation>Level 5</translation>
+    </message>
+    <message>
+        <source>Poziom 6</source>
+        <translation>Level 6</translation>
+    </message>
+    <message>
+        <source>Poziom 7</source>
+        <translation>Level 7</translation>
+    </message>
+    <message>
+        <source>Miejsca odkryte</source>
+        <translation>Uncovered places</translation>
+    </message>
+    <message>
+        <source>Numery miejsc odkrytych</source>
+        <translation>Numbers of the uncovered places</translation>
+    </message>
+    <message>
+        <source>Przewijanie szlaczka</source>
+        <translation>Scrolling the pattern</translation>
+    </message>
+    <message>
+        <source>Szlaczek</source>
+        <translation>Pattern</translation>
+    </message>
+    <message>
+        <source>Numery miejsc szlaczka</source>
+        <translation>Place numbers of the pattern</translation>
+    </message>
+    <message>
+        <source>Opis</source>
+        <translation>About the pattern</translation>
+    </message>
+    <message>
+        <source>Pytanie</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>dobrze</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>źle</source>
+        <translation>wrong</translation>
+    </message>
+    <message>
+        <source>odpowiedź</source>
+        <translation>answer</translation>
+    </message>
+    <message>
+        <source>Wycisz dźwięki</source>
+        <translation>Mute the sounds</translation>
+    </message>
+    <message>
+        <source>Zasady gry</source>
+        <translation>How to play</translation>
+    </message>
+    <message>
+        <source>Odznaka projektu</source>
+        <translation>Project badge</translation>
+    </message>
+    <message>
+        <source>Twoje najlepsze wyniki</source>
+        <translation>Your best scores</translation>
+    </message>
+    <message>
+        <source>© Autorzy programu Rytmownik, wolne oprogramowanie, gra o szlaczkach dla dzieci</source>
+        <translation>© The authors of Rytmownik, free software, a game about patterns for children</translation>
+    </message>
+    <message>
+        <source>miejsce %1, %2</source>
+        <translation>place %1, %2</translation>
+    </message>
+    <message>
+        <source>miejsce %1, zakryte</source>
+        <translation>place %1, covered</translation>
+    </message>
+    <message>
+        <source>miejsce %1, zablokowane</source>
+        <translation>place %1, locked</translation>
+    </message>
+    <message>
+        <source>miejsce %1, pytanie</source>
+        <translation>place %1, question</translation>
+    </message>
+    <message>
+        <source>miejsce %1, bieżące pytanie</source>
+        <translation>place %1, question now</translation>
+    </message>
+    <message>
+        <source>pytanie o miejsce %1: odpowiedź dobra</source>
+        <translation>question about place %1: answered right</translation>
+    </message>
+    <message>
+        <source>pytanie: który obrazek stoi na miejscu %1?</source>
+        <translation>question: which picture is at place %1?</translation>
+    </message>
+    <message>
+        <source>obrazek</source>
+        <translation>picture</translation>
+    </message>
+    <message>
+        <source>Gra z klawiatury: strzałki przesuwają ramkę po przyciskach i miejscach, Tab przechodzi do następnej części okna, spacja lub Enter działa jak kliknięcie, Esc zamyka zasady, F1 je otwiera.</source>
+        <translation>Playing with the keyboard: the arrows move the frame over the buttons and places, Tab goes to the next part of the window, Space or Enter works like a click, Esc closes the rules, F1 opens them.</translation>
+    </message>
+    <message>
+        <source>Cel gry: odkryć, jak zbudowany jest szlaczek, czyli jakie obrazki i w jakiej kolejności się w nim powtarzają. Zadanie: odpowiedzieć na pytania, jaki obrazek stoi na wskazanym miejscu szlaczka. Im mniej miejsc odkryjesz, tym lepszy wynik! 1. Zacznij od ROZGRZEWKI: w niej pytania widać od razu. 2. Wybierz poziom gry od 1 do 7: owoce, warzywa, zwierzęta albo postacie. 3. Naciśnij przycisk Start, aby rozpocząć grę. 4. Klikaj zakryte miejsca szlaczka, aby je odkryć. Suwakiem przesuwasz szlaczek. 5. Odpowiadaj, klikając w górnym pasku odkryty obrazek, który stoi na miejscu z pytania. 6. Gdy już umiesz, przejdź do ROZGRYWKI: wtedy liczy się Twój wynik. 7. Uważaj na zablokowane miejsca: odkrycie miejsca może zablokować jego sąsiadów. 8. Gdy znasz już regułę szlaczka, naciśnij zapaloną żarówkę i odpowiadaj na pytania. 9. Druga żarówka pozwala wrócić do odkrywania, ale wtedy wynik nie zostanie zapisany. Kliknij, aby zamknąć. </source>
+        <translation>Goal of the game: find out how the pattern is made, that is which pictures repeat in it and in what order. Task: answer the questions about which picture is at a given place of the pattern. The fewer places you uncover, the better your score! 1. Begin with the WARM-UP: there you see the questions at once. 2. Choose a level from 1 to 7: fruit, vegetables, animals or children. 3. Press the Start button to begin a game. 4. Click covered places of the pattern to uncover them. The slider moves the pattern. 5. Answer by clicking an uncovered picture in the top strip that is the same as the one at the question’s place. 6. When you can do it, go to the CHALLENGE: there your score counts. 7. Watch out for locked places: uncovering a place can lock its neighbours. 8. When you know the rule of the pattern, press the lit light bulb and answer the questions. 9. The other light bulb takes you back to uncovering, but then your score is not kept. Click to close. </translation>
+    </message>
+    <message>
+        <source>brak pytania</source>
+        <translation>no question</translation>
+    </message>
+    <message>
+        <source>brak odpowiedzi</source>
+        <translation>no answer</translation>
+    </message>
+    <message>
+        <source>liczba odkrytych miejsc: %1</source>
+        <translation>places uncovered: %1</translation>
+    </message>
+    <message>
+        <source>najlepszy wynik na poziomie %1: %2</source>
+        <translation>best score on level %1: %2</translation>
+    </message>
+    <message>
+        <source>brak</source>
+        <translation>none</translation>
+    </message>
+</context>
+<context>
+    <name>Start</name>
+    <message>
+        <source>Rozdzielczość monitora jest ustawiona niestandardowo na %1 ppi - ale program zostanie uruchomiony</source>
+        <translation>The screen resolution is set to an unusual %1 ppi - but the program will start</translation>
+    </message>
+    <message>
+        <source>Rozdzielczość monitora jest ustawiona niestandardowo na %1 ppi - program nie może być uruchomiony</source>
+        <translation>The screen resolution is set to an unusual %1 ppi - the program cannot start</translation>
+    </message>
+    <message>
+        <source>Wielkość monitora wynosi %1 x%2. Wielkość programu to %3 x %4. Program nie mieści się na ekranie monitora i nie zostanie uruchomiony.</source>
+        <translation>The screen is %1 x %2. The program is %3 x %4. The program does not fit on the screen and will not start.</translation>
+    </message>
+    <message>
+        <source>Rozdzielczość monitora w ppi</source>
+        <translation>Screen resolution in ppi</translation>
+    </message>
+    <message>
+        <source>Własności MONITORA</source>
+        <translation>SCREEN properties</translation>
+    </message>
+    <message>
+        <source>gra edukacyjna dla dzieci</source>
+        <translation>a learning game for children</translation>
+    </message>
+    <message>
+        <source>o rytmach, czyli powtarzających się wzorach:</source>
+        <translation>about rhythms, that is repeating patterns:</translation>
+    </message>
+    <message>
+        <source>odkryj szlaczek z obrazków i znajdź jego regułę</source>
+        <translation>uncover a pattern of pictures and find its rule</translation>
+    </message>
+    <message>
+        <source>Program jest wolnym oprogramowaniem.</source>
+        <translation>This program is free software.</translation>
+    </message>
+    <message>
+        <source>Możesz go rozpowszechniać i zmieniać</source>
+        <translation>You may share it and change it</translation>
+    </message>
+    <message>
+        <source>na warunkach licencji GNU GPL</source>
+        <translation>under the terms of the GNU GPL</translation>
+    </message>
+    <message>
+        <source>w wersji 3 lub (według twojego wyboru)</source>
+        <translation>version 3 or (at your choice)</translation>
+    </message>
+    <message>
+        <source>dowolnej późniejszej.</source>
+        <translation>any later version.</translation>
+    </message>
+    <message>
+        <source>Program nie jest objęty żadną gwarancją.</source>
+        <translation>The program comes with no warranty.</translation>
+    </message>
+</context>
+<context>
+    <name>Store</name>
+    <message>
+        <source>nie ma takiego pliku</source>
+        <translation>there is no such file</translation>
+    </message>
+    <message>
+        <source>brak uprawnień do odczytu</source>
+        <translation>no permission to read it</translation>
+    </message>
+    <message>
+        <source>to jest folder, a nie plik</source>
+        <translation>it is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>błąd odczytu z dysku</source>
+        <translation>error reading the disk</translation>
+    </message>
+    <message>
+        <source>brak pamięci</source>
+        <translation>out of memory</translation>
+    </message>
+    <message>
+        <source>otwarto już zbyt wiele plików</source>
+        <translation>too many files are open</translation>
+    </message>
+    <message>
+        <source>błąd systemu nr %1</source>
+        <translation>system error %1</translation>
+    </message>
+    <message>
+        <source>Nie można otworzyć pliku piktogramów %1: %2.</source>
+        <translation>Cannot open the pictogram file %1: %2.</translation>
+    </message>
+    <message>
+        <source>Nie można odczytać pliku piktogramów %1: %2.</source>
+        <translation>Cannot read the pictogram file %1: %2.</translation>
+    </message>
+    <message>
+        <source>plik kończy się za wcześnie</source>
+        <translation>the file ends too early</translation>
+    </message>
+    <message>
+        <source>Folder piktogramów %1 nie istnieje.</source>
+        <translation>The pictogram folder %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>Piktogramu nr %1 nie ma w spisie %2 (liczba zapisów: %3).</source>
+        <translation>Pictogram %1 is not in the index %2 (records: %3).</translation>
+    </message>
+    <message>
+        <source>Piktogram nr %1 ma w spisie %2 ujemny numer pierwszej części (%3).</source>
+        <translation>Pictogram %1 has a negative first part number in the index %2 (%3).</translation>
+    </message>
+    <message>
+        <source>Piktogram nr %1 ma w spisie %2 za dużo części (%3).</source>
+        <translation>Pictogram %1 has too many parts in the index %2 (%3).</translation>
+    </message>
+    <message>
+        <source>Piktogram nr %1 potrzebuje części od %2 do %3, a plik %4 ma ich tylko %5.</source>
+        <translation>Pictogram %1 needs parts %2 to %3, but the file %4 has only %5.</translation>
+    </message>
+    <message>
+        <source>Piktogram</source>
+        <translation>The pictogram</translation>
+    </message>
+    <message>
+        <source>%1 nie ma danych obrazka PNG.</source>
+        <translation>%1 has no PNG picture data.</translation>
+    </message>
+    <message>
+        <source>%1 nie jest poprawnym obrazkiem PNG.</source>
+        <translation>%1 is not a valid PNG picture.</translation>
+    </message>
+    <message>
+        <source>%1 ma %2 x %3 pikseli, więcej niż %4 x %4.</source>
+        <translation>%1 has %2 x %3 pixels, more than %4 x %4.</translation>
+    </message>
+    <message>
+        <source>Brak pamięci na obrazek %1 x %2 pikseli (%3).</source>
+        <translation>Out of memory for a picture of %1 x %2 pixels (%3).</translation>
+    </message>
+    <message>
+        <source>%1 ma uszkodzone dane obrazka PNG.</source>
+        <translation>%1 has damaged PNG picture data.</translation>
+    </message>
+    <message>
+        <source>Piktogram nr %1 z pliku %2</source>
+        <translation>Pictogram %1 of the file %2</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>1. poziom gry piktogramy przedstawiają owoce</source>
+        <translation>Level 1: the pictures are fruit</translation>
+    </message>
+    <message>
+        <source>2. poziom gry piktogramy przedstawiają owoce</source>
+        <translation>Level 2: the pictures are fruit</translation>
+    </message>
+    <message>
+        <source>3. poziom gry piktogramy przedstawiają warzywa</source>
+        <translation>Level 3: the pictures are vegetables</translation>
+    </message>
+    <message>
+        <source>4. poziom gry piktogramy przedstawiają warzywa</source>
+        <translation>Level 4: the pictures are vegetables</translation>
+    </message>
+    <message>
+        <source>5. poziom gry piktogramy przedstawiają zwierzęta</source>
+        <translation>Level 5: the pictures are animals</translation>
+    </message>
+    <message>
+        <source>6. poziom gry piktogramy przedstawiają zwierzęta</source>
+        <translation>Level 6: the pictures are animals</translation>
+    </message>
+    <message>
+        <source>7. poziom gry piktogramy przedstawiają postacie</source>
+        <translation>Level 7: the pictures are children</translation>
+    </message>
+    <message>
+        <source>Klawiatura: strzałki i Tab przesuwają ramkę, spacja lub Enter klika, Esc zamyka zasady</source>
+        <translation>Keyboard: arrows and Tab move the frame, Space or Enter clicks, Esc closes the rules</translation>
+    </message>
+    <message>
+        <source>MIEJSCA ODKRYTE</source>
+        <translation>UNCOVERED PLACES</translation>
+    </message>
+    <message>
+        <source>  OPIS</source>
+        <translation>  ABOUT</translation>
+    </message>
+    <message>
+        <source>Opis szlaczka</source>
+        <translation>About the pattern</translation>
+    </message>
+    <message>
+        <source>Szlaczek zbudowany jest z ... .</source>
+        <translation>The pattern is made of ... .</translation>
+    </message>
+    <message>
+        <source>  PYTANIE</source>
+        <translation>  QUESTION</translation>
+    </message>
+    <message>
+        <source>Który z wykorzystanych w tym szlaczku piktogramów jest na miejscu:</source>
+        <translation>Which picture of this pattern is at place:</translation>
+    </message>
+    <message>
+        <source>  LICZBA MIEJSC ODKRYTYCH PRZEZ CIEBIE :  </source>
+        <translation>  PLACES YOU UNCOVERED :  </translation>
+    </message>
+    <message>
+        <source> TWÓJ NAJLEPSZY WYNIK W ROZGRYWCE NA POZIOMIE :  </source>
+        <translation> YOUR BEST SCORE IN THE CHALLENGE ON LEVEL :  </translation>
+    </message>
+    <message>
+        <source>Rozpocznij grę</source>
+        <translation>Start the game</translation>
+    </message>
+    <message>
+        <source>Wiem, co potrzeba, aby odpowiadać na pytania</source>
+        <translation>I know enough to answer the questions</translation>
+    </message>
+    <message>
+        <source>Nie wiem, co potrzeba, aby odpowiadać na pytania</source>
+        <translation>I don’t know enough yet to answer the questions</translation>
+    </message>
+    <message>
+        <source>Przejdź do  ROZGRYWKI</source>
+        <translation>Go to the  CHALLENGE</translation>
+    </message>
+    <message>
+        <source>Włącz / wyłącz dźwięki</source>
+        <translation>Sounds on / off</translation>
+    </message>
+    <message>
+        <source>Zasady gry</source>
+        <translation>How to play</translation>
+    </message>
+    <message>
+        <source>Odkryte piktogramy szlaczka do wskazania odpowiedzi na pytania</source>
+        <translation>Uncovered pictures of the pattern: choose the answer to a question here</translation>
+    </message>
+    <message>
+        <source>Szlaczek</source>
+        <translation>Pattern</translation>
+    </message>
+    <message>
+        <source>&gt;  pokaż  &lt;</source>
+        <translation>&gt;  show  &lt;</translation>
+    </message>
+    <message>
+        <source>Trwa ROZGRZEWKA</source>
+        <translation>Now: WARM-UP</translation>
+    </message>
+    <message>
+        <source>Przejdź do  ROZGRZEWKI</source>
+        <translation>Go to the  WARM-UP</translation>
+    </message>
+    <message>
+        <source>Trwa ROZGRYWKA</source>
+        <translation>Now: CHALLENGE</translation>
+    </message>
+</context>
+</TS>
