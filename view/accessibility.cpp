@@ -107,26 +107,32 @@ bool Is_Decoration(const QWidget *w)
                        [&name](const char *decoration) { return name == QLatin1String(decoration); });
 }
 
-bool In_Tree(const QWidget *w);
-
-// A label without text, or a panel without a name that holds nothing to tell, shows
-// nothing to tell.
-bool Shows_Nothing(const QWidget *w)
+// A label without text shows nothing to tell.
+bool Empty_Label(const QWidget *w)
 {
-    if (!w->accessibleName().isEmpty())
+    const auto *label = qobject_cast<const T_Label *>(w);
+    return label && w->accessibleName().isEmpty() && label->text().trimmed().isEmpty();
+}
+
+bool Shown_Part(const QWidget *w)
+{
+    return !w->isHidden() && !Is_Decoration(w) && !Empty_Label(w);
+}
+
+// A panel without a name whose own controls are all hidden, decorations or empty labels
+// shows nothing to tell either. Only its own controls are looked at: the tree is asked
+// for often, and a look through every level would make each answer slow.
+bool Empty_Panel(const QWidget *w)
+{
+    if (!qobject_cast<const T_Panel *>(w) || !w->accessibleName().isEmpty())
         return false;
-    if (const auto *label = qobject_cast<const T_Label *>(w))
-        return label->text().trimmed().isEmpty();
-    if (qobject_cast<const T_Panel *>(w)) {
-        const QList<QWidget *> inside = w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
-        return std::none_of(inside.begin(), inside.end(), [](const QWidget *child) { return In_Tree(child); });
-    }
-    return false;
+    const QList<QWidget *> inside = w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    return std::none_of(inside.begin(), inside.end(), Shown_Part);
 }
 
 bool In_Tree(const QWidget *w)
 {
-    return !w->isHidden() && !Is_Decoration(w) && !Shows_Nothing(w);
+    return Shown_Part(w) && !Empty_Panel(w);
 }
 
 // A text as it is said: colons, which a screen reader reads aloud, become pauses.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# What a real screen reader says while a child plays by keys: Orca, with
-# speech-dispatcher's dummy voice, on the program under Xvfb with a window manager, a
+# What a real screen reader says while a child plays by keys: Orca, with a silent
+# speech-dispatcher voice, on the program under Xvfb with a window manager, a
 # D-Bus session and the AT-SPI bus, in a Polish locale. What Orca would speak is read
 # from its debug log (the SPEECH OUTPUT lines): the window's title on start, the place
 # and its state as the mark moves over a covered, an uncovered and a blocked place, the
@@ -14,7 +14,7 @@ source "$here/xvfb.bash"
 rytm_need Xvfb xrdb xdotool orca speech-dispatcher openbox dbus-daemon localedef
 launcher=/usr/libexec/at-spi-bus-launcher
 [ -x "$launcher" ] || rytm_skip "at-spi2-core is not installed"
-[ -x /usr/lib/speech-dispatcher-modules/sd_dummy ] || rytm_skip "speech-dispatcher's dummy module is not installed"
+[ -x /usr/lib/speech-dispatcher-modules/sd_generic ] || rytm_skip "speech-dispatcher's generic module is not installed"
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || rytm_skip "python3-pyatspi is not installed"
 
 # Orca and speech-dispatcher keep settings and sockets in a home of their own.
@@ -31,11 +31,20 @@ localedef -i pl_PL -f UTF-8 "$RYTM_TMP/locale/pl_PL.UTF-8" >"$RYTM_TMP/localedef
 export LOCPATH=$RYTM_TMP/locale
 export LANG=pl_PL.UTF-8 LC_ALL=pl_PL.UTF-8 LANGUAGE=pl
 
-# speech-dispatcher speaks through its dummy module into no sound device.
+# speech-dispatcher speaks through a module that makes no sound at all: the generic
+# module running `true`, which finishes each message at once (the dummy module plays a
+# recording, and while it plays, speech-dispatcher, and Orca waiting on it, stand still).
+mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher/modules"
 cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<'EOF'
 AudioOutputMethod "libao"
-AddModule "dummy" "sd_dummy" ""
-DefaultModule dummy
+AddModule "silent" "sd_generic" "silent.conf"
+DefaultModule silent
+DefaultLanguage "pl"
+EOF
+cat >"$XDG_CONFIG_HOME/speech-dispatcher/modules/silent.conf" <<'EOF'
+GenericExecuteSynth "true"
+GenericLanguage "pl" "pl" "utf-8"
+AddVoice "pl" "MALE1" "pl"
 EOF
 echo "default_driver=null" >"$home/.libao"
 
@@ -91,6 +100,8 @@ done
 grep -qa 'SPEECH OUTPUT' "$log" 2>/dev/null || rytm_skip "Orca did not start speaking: $(tail -n 5 "$RYTM_TMP/orca.out")"
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+# No sound server in this home: the program plays silently instead of waiting for one.
+export PULSE_SERVER=unix:$RYTM_TMP/no-sound-server
 rytm_start_program "$program"
 started+=("$RYTM_PROGRAM_PID")
 main=$(rytm_wait_window '^Rytmownik$' 794x570 20) || exit 1
@@ -98,24 +109,26 @@ rytm_wait_splash_gone
 
 spoken() { grep -a 'SPEECH OUTPUT' "$log" | sed "s/^.*SPEECH OUTPUT: *//"; }
 mark=0
-# Waits up to 30 s (keys reach the program only once Orca has seen them) for Orca to say something matching the extended pattern after the
+# Waits up to 60 s (keys reach the program only once Orca has seen them) for Orca to say something matching the extended pattern after the
 # last mark; fails with what it did say.
 said() {
     local i size last_size=-1 still=0
-    for i in $(seq 1 300); do
+    for i in $(seq 1 600); do
         spoken | tail -n +"$((mark + 1))" | grep -qE "$1" && return 0
-        # Orca 43 at times stops for good while a key waits for its reply: that is
-        # Orca's own fault, not the program's, and is told apart from silence.
+        # A key that reaches the registry while Orca waits on the registry holds both
+        # until D-Bus gives up (25 s); a log that stands still longer than that is Orca
+        # stuck for good, not the program's silence.
         size=$(stat -c %s "$log")
         if [ "$size" = "$last_size" ]; then still=$((still + 1)); else still=0; fi
         last_size=$size
-        [ "$still" -ge 200 ] && rytm_skip "Orca stopped working (its log stood still for 20 s) before /$1/ ($2)"
+        [ "$still" -ge 400 ] && rytm_skip "Orca stopped working (its log stood still for 40 s) before /$1/ ($2)"
         sleep 0.1
     done
     rytm_fail "Orca did not say /$1/ ($2); it said: $(spoken | tail -n +"$((mark + 1))" | tr '\n' '|')"
 }
 from_here() { mark=$(spoken | wc -l); }
-keys() { xdotool key --delay 250 "$@"; sleep 0.6; }
+# Keys come at a child's pace, so that Orca is mostly idle when the next one comes.
+keys() { xdotool key --delay 500 "$@"; sleep 1; }
 
 xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus "$main"
 said "Rytmownik" "the window's title on start"
