@@ -3,6 +3,8 @@
 // moving between questions, and winning the game.
 #include "game/uGame.h"
 
+#include "game/place_state.h"
+
 #include <QCoreApplication>
 #include <QScrollBar>
 #include <QStringList>
@@ -50,14 +52,13 @@ void T_Form::Answer_Lock(T_Label *label)
     Draw_Cells(Region_Name(Region_Border), 0, Window_Cells);
     // Brings the place into the eighth cell, clamped near the ends of the border.
     sc_Navig->setValue(place - 7);
+    Announce(Told::Question, place);
 }
 
 void T_Form::Show_Answer(T_Image *cell)
 {
-    if (Game.State != Game_State::Warm_Up && Game.State != Game_State::Answering)
-        return;
     const int t = cell->Tag;
-    if (!T_Border_Visb[t])
+    if (!Strip_Place_State(*this, t).Clickable)
         return;
     if (Game.No_Answer < 0 || Game.No_Answer >= Question_Slots)
         return;
@@ -79,7 +80,6 @@ void T_Form::Show_Answer(T_Image *cell)
     i_Answer_T->show();
     i_Answer_F->hide();
     l_A_Answer->setText(QCoreApplication::translate("Game", "DOBRZE "));
-    Announce_Answer();
     if (Sound_Folder_Exists())
         Play_Sound(Sound_Right);
     T_Border_Visb[c] = true;
@@ -90,6 +90,7 @@ void T_Form::Show_Answer(T_Image *cell)
     Game.No_Answer = Next_Question();
     if (Game.No_Answer >= 0) {
         Select_Question(Game.No_Answer);
+        Announce_Answer();
         return;
     }
 
@@ -111,6 +112,7 @@ void T_Form::Show_Answer(T_Image *cell)
     Show_Pos = 0;
     sc_NavigChange();
     Game.State = Game_State::End_Show;
+    Announce_Answer(); // with the end of the game and its result
 }
 
 bool T_Form::Question_Unanswerable(int place) const
@@ -152,15 +154,17 @@ void T_Form::Tell_Unanswerable()
         return;
     Unanswerable_Told = true;
     const QString which = places.size() == 1
-                              ? QCoreApplication::translate("Game", "Na pytanie o miejsce %1 nie można już odpowiedzieć: "
+                              ? QCoreApplication::translate("Game", "Na pytanie o miejsce %1 nie można już odpowiedzieć, bo "
                                                                     "tego obrazka nie da się już odkryć w pasku u góry.")
                                     .arg(places.first())
-                              : QCoreApplication::translate("Game", "Na pytania o miejsca %1 nie można już odpowiedzieć: "
+                              : QCoreApplication::translate("Game", "Na pytania o miejsca %1 nie można już odpowiedzieć, bo "
                                                                     "tych obrazków nie da się już odkryć w pasku u góry.")
                                     .arg(places.mid(0, places.size() - 1).join(QStringLiteral(", "))
                                          + QCoreApplication::translate("Game", " i ") + places.last());
-    l_Unanswerable->setText(which + QCoreApplication::translate("Game", " Naciśnij Start, aby zacząć nową grę."));
+    // Start ends the running game first; only its second press starts a new one.
+    l_Unanswerable->setText(which + QCoreApplication::translate("Game", " Naciśnij dwa razy Start, aby zacząć nową grę."));
     l_Unanswerable->show();
+    Announce(Told::Unanswerable);
     if (Sound_Folder_Exists())
         Play_Sound(Sound_End_Spoilt);
 }

@@ -36,8 +36,6 @@ void T_Form::Clear_Game()
     l_Unanswerable->hide();
     l_Unanswerable->clear();
     Unanswerable_Told = false;
-    // A badge still held lent its flags to the game that ends here.
-    Badge_Uncovered.clear();
     Game.Show_Question = G_Level.Show_Question;
     Show_Best_Results();
     Count_Uncovered();

@@ -21,12 +21,14 @@ void T_Form::tb_StartClick(QObject *)
         tb_Start->setToolTip(QCoreApplication::translate("Game", "Następna gra"));
         if (Sound_Folder_Exists())
             Play_Sound(Sound_Abandon);
+        Announce(Told::Abandoned);
         return;
     }
 
     Load_Level(G_Level.S_Level);
     if (Sound_Folder_Exists())
         Play_Sound(Sound_Start);
+    Announce(Told::Started);
     tb_Start->setToolTip(QCoreApplication::translate("Game", "Rezygnuję z kontynuacji tej gry"));
     Game.Group = G_Level.Group;
     Game.Show_Question = G_Level.Show_Question;

@@ -13,6 +13,7 @@
 #include "game/game_records.h"
 #include "game/random_source.h"
 #include "patterns/level_tables.h"
+#include "view/accessibility.h"
 #include "view/controls.h"
 
 #include <QAccessible>
@@ -281,9 +282,10 @@ public:
     void i_ProjektMouseDown(Qt::MouseButton button, int shift, int x, int y);
     void i_ProjektMouseUp(Qt::MouseButton button, int shift, int x, int y);
     void i_LogoClick();
-    // Uncovered flags (indices -1..192) that the badge's press turned on and its
-    // release turns off again; empty while the badge is not held.
-    std::vector<int> Badge_Uncovered;
+    // The teacher holds the badge: the border window is drawn all uncovered. A state
+    // of the drawing only; Badge_Drawn tells that the window shows it now.
+    bool Badge_Held = false;
+    bool Badge_Drawn = false;
 
     // ---- Keyboard play (view/keyboard.cpp) and what assistive technology is told
     //      (view/accessibility.cpp)
@@ -303,6 +305,10 @@ public:
     void Announce_Changes(int region);
     // After an answer is judged: the feedback is told even when it repeats.
     void Announce_Answer();
+    // Tells a screen reader what just happened (`place` for Uncovered and Question).
+    void Announce(Told what, int place = Not_Set);
+    // The text of the last announcement said.
+    QString Announced() const;
 
     // ---- Store errors (view/error_box.cpp)
     // Keeps the message of a failed pictogram read; the box shows once the running
@@ -327,6 +333,9 @@ private:
     bool Unanswerable_Told = false; // the message of Tell_Unanswerable stands
     std::unique_ptr<Pictogram_Cache> Pikto_Cache;
     Keyboard_Play *Keys = nullptr;
+    QWidget *Announcer_Widget = nullptr;
+    QString Pending_Announcement; // told once the running handler has returned
+    void Say_Announcement();
     // Names last told to assistive technology: border cells, strip cells, question
     // labels and the answer label.
     std::array<QString, Window_Cells + Strip_Cells + Question_Slots + 1> Told_Names;

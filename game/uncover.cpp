@@ -3,23 +3,14 @@
 // that tell which clicks will have an effect.
 #include "game/uGame.h"
 
+#include "game/place_state.h"
+
 namespace rytm {
-
-namespace {
-
-bool uncovering_allowed(int state)
-{
-    return state == Game_State::Warm_Up || state == Game_State::Uncovering;
-}
-
-} // namespace
 
 void T_Form::Show_Picto(T_Image *cell)
 {
-    if (!uncovering_allowed(Game.State))
-        return;
     const int p = cell->Tag + Game.Offset;
-    if (p < 0 || p >= Place_Count || T_Border_Used[p])
+    if (!Border_Place_State(*this, p).Clickable)
         return;
     if (Sound_Folder_Exists())
         Play_Sound(T_Border_Sound[static_cast<std::size_t>(p)]);
@@ -45,27 +36,26 @@ void T_Form::Show_Picto(T_Image *cell)
     Draw_Cells(Region_Name(Region_Border), 0, Window_Cells);
     Draw_Cells(Region_Name(Region_Strip), 0, Strip_Cells);
     Count_Uncovered();
+    Announce(Told::Uncovered, p);
     // Blocking may have taken the last strip place a placed question could be answered at.
     Tell_Unanswerable();
 }
 
 void T_Form::MouseMove_Border(T_Image *cell, int, int, int)
 {
+    // While uncovering, a place that takes no click shows why; while answering only,
+    // no place of the border takes one.
     Qt::CursorShape shape = Qt::ArrowCursor;
-    if (uncovering_allowed(Game.State)) {
-        const int p = cell->Tag + Game.Offset;
-        const bool blocked = p < 0 || p >= Place_Count || T_Border_Used[p];
-        shape = blocked ? Qt::ForbiddenCursor : Qt::PointingHandCursor;
-    } else if (Game.State == Game_State::Answering) {
+    if (Border_Place_State(*this, cell->Tag + Game.Offset).Clickable)
+        shape = Qt::PointingHandCursor;
+    else if (Uncovering_Allowed(Game.State) || Game.State == Game_State::Answering)
         shape = Qt::ForbiddenCursor;
-    }
     cell->setCursor(shape);
 }
 
 void T_Form::MouseMove_Answer(T_Image *cell, int, int, int)
 {
-    const bool answering = Game.State == Game_State::Warm_Up || Game.State == Game_State::Answering;
-    cell->setCursor(answering && T_Border_Visb[cell->Tag] ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    cell->setCursor(Strip_Place_State(*this, cell->Tag).Clickable ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
 } // namespace rytm

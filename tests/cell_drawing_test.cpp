@@ -305,7 +305,7 @@ TEST_F(Window_Test, StoreErrorMarksTheCellAndDrawsOn)
     f.Count_Uncovered();
 
     EXPECT_EQ(f.l_IStatist->text(), QStringLiteral("26"));
-    const QColor missing(0xE4, 0xE4, 0xE4);
+    const QColor missing(0xB0, 0x3A, 0x2E); // the cross over a missing picture, unlike any covered place
     for (int k = 0; k < Strip_Cells; ++k)
         EXPECT_TRUE(Near(f.Strip_Cell[k]->Picture().pixel(14, 14), k == 5 || k == 9 ? missing : Pikto_1_Colour))
             << "cell " << k << " is " << Describe(f.Strip_Cell[k]->Picture().pixel(14, 14));

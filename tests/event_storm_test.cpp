@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A child let loose on the window: thousands of clicks, hovers, scrolls, help toggles
-// and timer ticks in random order. The order is seeded, so a failure repeats.
+// A child let loose on the window: thousands of clicks, hovers, scrolls, help toggles,
+// keys tapped and held, presses of the teacher's badge and timer ticks in random order.
+// The order is seeded, so a failure repeats.
 #include "game/uGame.h"
 #include "patterns/level_tables.h"
 #include "record_checks.h"
 #include "window_fixture.h"
 
+#include <QFile>
+#include <QKeyEvent>
 #include <QScrollBar>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -48,6 +52,37 @@ int Current_Place(const T_Form &form)
     return q >= 0 && q < Question_Slots ? form.Game.Answer[static_cast<std::size_t>(q)] : -1;
 }
 
+// The keys a child presses; Space and Enter press the marked control.
+constexpr std::array<Qt::Key, 14> Storm_Keys = {
+    Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,     Qt::Key_Down,     Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Space,
+    Qt::Key_Return, Qt::Key_Space, Qt::Key_Home, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_F1, Qt::Key_Escape,
+};
+
+// A key tapped, or held for a few auto-repeats, as the system sends it.
+void Send_Key(QWidget &to, Qt::Key key, int repeats)
+{
+    const Qt::KeyboardModifiers modifiers = key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier;
+    for (int r = 0; r <= repeats; ++r) {
+        QKeyEvent press(QEvent::KeyPress, key, modifiers, QString(), r > 0);
+        QApplication::sendEvent(&to, &press);
+    }
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+    QApplication::sendEvent(&to, &release);
+}
+
+// Everything the game keeps, to tell that an event changed none of it.
+struct Records {
+    R_Game Game;
+    R_Game_Arrays Arrays;
+    R_Level_Game Level;
+    bool operator==(const Records &) const = default;
+};
+
+Records Records_Of(const T_Form &form)
+{
+    return {form.Game, form, form.G_Level};
+}
+
 int Env_Or(const char *name, int fallback)
 {
     return qEnvironmentVariableIsSet(name) ? qEnvironmentVariableIntValue(name) : fallback;
@@ -55,8 +90,9 @@ int Env_Or(const char *name, int fallback)
 
 // After every event of a seeded random storm the records keep their rules: Start is down
 // exactly in states 0..3, an open question has a valid No_Answer, the count stays in
-// 0..192, and the guard flags of places -2 and 193 keep their values. RYTM_STORM_EVENTS
-// and RYTM_STORM_SEED change the length and the order.
+// 0..192, the guard flags of places -2 and 193 keep their values, and the teacher's badge,
+// pressed or let go, changes no record. RYTM_STORM_EVENTS and RYTM_STORM_SEED change the
+// length and the order.
 TEST(Event_Storm, RecordsKeepTheirRules)
 {
     QTemporaryDir dir;
@@ -101,12 +137,41 @@ TEST(Event_Storm, RecordsKeepTheirRules)
     hoverable.push_back(form.tb_Warm_Play);
     hoverable.push_back(form.i_Projekt);
 
-    std::array<int, 6> done{};
+    // The badge works while the teacher's marker file is there; it is put there only
+    // for a press, so that a click on the logo does not end the storm.
+    ASSERT_TRUE(QDir().mkpath(form.Base_W));
+    const QString marker = form.Base_W + QStringLiteral("A.txt");
+    bool badge_held = false;
+
+    std::array<int, 8> done{};
     std::set<int> states_seen;
     for (int e = 0; e < events; ++e) {
-        const int kind = below(10);
+        const int kind = below(12);
         std::string what;
-        if (kind < 3) {
+        if (kind >= 10) {
+            const Records before = Records_Of(form);
+            if (kind == 10) {
+                const Qt::Key key = Storm_Keys[static_cast<std::size_t>(below(static_cast<int>(Storm_Keys.size())))];
+                const int repeats = below(4) == 0 ? 1 + below(5) : 0;
+                what = "key " + std::to_string(key) + " with " + std::to_string(repeats) + " repeats";
+                Send_Key(form, key, repeats);
+                ++done[6];
+            } else {
+                const Qt::KeyboardModifiers keys = below(2) ? Qt::ControlModifier : Qt::NoModifier;
+                if (!badge_held) {
+                    what = "badge pressed";
+                    QFile(marker).open(QIODevice::WriteOnly);
+                    QTest::mousePress(form.i_Projekt, Qt::LeftButton, keys);
+                    QFile::remove(marker);
+                } else {
+                    what = "badge let go";
+                    QTest::mouseRelease(form.i_Projekt, Qt::LeftButton, keys);
+                }
+                badge_held = !badge_held;
+                ASSERT_TRUE(Records_Of(form) == before) << "event " << e << " (" << what << "), seed " << seed;
+                ++done[7];
+            }
+        } else if (kind < 3) {
             // Half of these are a right answer where one is in sight, so games get won
             // and the show and the game-over state get their share of the storm.
             QWidget *w = cells[static_cast<std::size_t>(below(static_cast<int>(cells.size())))];

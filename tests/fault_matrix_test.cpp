@@ -176,7 +176,8 @@ constexpr QRgb Fill_Free = 0xFFD7E1E1;
 constexpr QRgb Fill_Blocked = 0xFFFCE99A;
 constexpr QRgb Fill_Paper = 0xFFFAFAFA;
 constexpr QRgb Fill_Background = 0xFFEFEBD6;
-constexpr QRgb Fill_Missing = 0xFFE4E4E4;
+constexpr QRgb Fill_Missing = 0xFFFFFFFF;      // beside the cross of a missing picture
+constexpr QRgb Missing_Cross = 0xFFB03A2E;     // its centre
 const QPoint Border_Sample(6, 20); // left of a question mark, inside every frame
 const QPoint Strip_Sample(14, 14);
 
@@ -235,12 +236,13 @@ protected:
     void Check_Rows(const char *what)
     {
         SCOPED_TRACE(std::string("the cells after ") + what);
-        const auto picture_colour = [this](int place) {
+        // The border is sampled beside the cross of a missing picture, the strip at its centre.
+        const auto picture_colour = [this](int place, QRgb missing) {
             const int id = Form->T_Border_Pict[static_cast<std::size_t>(place)];
             try {
                 Load_Pikto(Dir.Base(), id);
             } catch (const Error &) {
-                return QColor::fromRgba(Fill_Missing);
+                return QColor::fromRgba(missing);
             }
             return QColor::fromHsv((id * 37) % 360, 200, 220);
         };
@@ -248,7 +250,7 @@ protected:
             const int place = Form->Game.Offset + k;
             QColor want;
             if (Form->T_Border_Visb[place])
-                want = picture_colour(place);
+                want = picture_colour(place, Fill_Missing);
             else if (std::find(Form->Game.Answer.begin(), Form->Game.Answer.end(), place) != Form->Game.Answer.end())
                 want = QColor::fromRgba(Fill_Paper);
             else
@@ -262,7 +264,7 @@ protected:
             const T_Image *cell = Form->Strip_Cell[static_cast<std::size_t>(t)];
             if (cell->isHidden())
                 continue;
-            const QColor want = Form->T_Border_Visb[t] ? picture_colour(t) : QColor::fromRgba(Fill_Background);
+            const QColor want = Form->T_Border_Visb[t] ? picture_colour(t, Missing_Cross) : QColor::fromRgba(Fill_Background);
             const QRgb got = cell->Picture().pixel(Strip_Sample);
             EXPECT_TRUE(rytm::testing::Near(got, want)) << "strip cell " << t << " is " << rytm::testing::Describe(got)
                                                         << ", not " << want.name().toStdString();

@@ -6,6 +6,7 @@
 #include "patterns/level_tables.h"
 #include "auto_player.h"
 #include "assets/sound_player.h"
+#include "view/keyboard.h"
 
 #include <QDir>
 #include <QFile>
@@ -762,7 +763,7 @@ TEST_F(Rules, UnanswerableQuestions)
             << text.toStdString();
         for (int place : places)
             EXPECT_TRUE(text.contains(QString::number(place + 1))) << text.toStdString();
-        EXPECT_TRUE(text.endsWith(QStringLiteral("Naciśnij Start, aby zacząć nową grę."))) << text.toStdString();
+        EXPECT_TRUE(text.endsWith(QStringLiteral("Naciśnij dwa razy Start, aby zacząć nową grę."))) << text.toStdString();
         // Nothing else changes: the game goes on as before, and the word is not repeated.
         if (form->Game.State == Game_State::Answering)
             player->Click(form->tb_NoKnow);
@@ -773,17 +774,21 @@ TEST_F(Rules, UnanswerableQuestions)
         EXPECT_EQ(form->Game.Count_NoHide, count + 1);
         EXPECT_EQ(sounds_played(), std::vector<int>{form->T_Border_Sound[100]});
         EXPECT_FALSE(form->l_Unanswerable->isHidden());
-        // A new game takes the word away.
+        // The word says what gets the child out: two presses of Start give a new game.
         press_start();
         EXPECT_TRUE(form->l_Unanswerable->isHidden());
+        EXPECT_EQ(form->Game.State, Game_State::None);
+        press_start();
+        EXPECT_TRUE(form->Game.State == Game_State::Warm_Up || form->Game.State == Game_State::Uncovering);
     }
 }
 
-// With the teacher's marker file, holding the badge shows the whole border, and letting
-// it go gives back exactly the child's own uncovered places: records, count and
-// blocking are as before the press, whichever keys were held, and even when the
-// marker file went away in between. The game then goes on counting from there.
-TEST_F(Rules, TeacherBadgeKeepsTheChildsPlaces)
+// With the teacher's marker file, holding the badge shows the whole border and changes
+// nothing of the game: records, count and best results stay the game's while it is
+// held, a key press or an answer during the hold counts as without it, and the release
+// gives back the picture of the game as it is, whichever of Ctrl and the button goes
+// first, and even when the marker file went away in between.
+TEST_F(Rules, TeacherBadgeOnlyShowsTheBorder)
 {
     QTemporaryDir work;
     ASSERT_TRUE(work.isValid());
@@ -801,6 +806,12 @@ TEST_F(Rules, TeacherBadgeKeepsTheChildsPlaces)
         {Qt::ShiftModifier | Qt::ControlModifier, Qt::ControlModifier, false},
         {Qt::ControlModifier, Qt::ControlModifier, true},
     };
+    auto window = [this] {
+        std::vector<QImage> cells;
+        for (T_Image *cell : form->Border_Cell)
+            cells.push_back(cell->Picture());
+        return cells;
+    };
     for (const Case &c : cases) {
         SCOPED_TRACE(::testing::Message() << "press keys " << c.Press.toInt() << ", release keys "
                                         << c.Release.toInt() << ", marker leaves " << c.Marker_Leaves);
@@ -812,24 +823,65 @@ TEST_F(Rules, TeacherBadgeKeepsTheChildsPlaces)
             uncover(place);
         ASSERT_EQ(form->Game.Count_NoHide, 5);
         const Snapshot before = snapshot(*form);
-        const QImage window_before = form->Border_Cell[0]->Picture();
 
         QTest::mousePress(form->i_Projekt, Qt::LeftButton, c.Press);
-        EXPECT_TRUE(std::all_of(&form->T_Border_Visb[-1], &form->T_Border_Visb[Place_Count] + 1,
-                                [](bool v) { return v; }));
+        EXPECT_TRUE(snapshot(*form) == before) << "the badge touches no record";
         if (c.Marker_Leaves) {
             ASSERT_TRUE(QFile::remove(marker));
         }
+        // The mark on a covered place; Space pressed twice uncovers it once.
+        form->sc_Navig->setValue(0);
+        QTest::keyClick(form.get(), Qt::Key_Space); // shows the mark
+        for (int tab = 0; tab < 2 * Key_Zone_Count && form->Keyboard()->Zone() != Key_Zone::Border; ++tab)
+            QTest::keyClick(form.get(), Qt::Key_Tab);
+        QTest::keyClick(form.get(), Qt::Key_Home);
+        for (int column = 0; column < 6; ++column)
+            QTest::keyClick(form.get(), Qt::Key_Right);
+        ASSERT_FALSE(form->T_Border_Used[6]);
+        QTest::keyClick(form.get(), Qt::Key_Space);
+        QTest::keyClick(form.get(), Qt::Key_Space);
+        EXPECT_EQ(form->Game.Count_NoHide, 6);
         QTest::mouseRelease(form->i_Projekt, Qt::LeftButton, c.Release);
 
-        EXPECT_TRUE(snapshot(*form) == before);
-        if (c.Release == Qt::ControlModifier && !c.Marker_Leaves) {
-            EXPECT_EQ(form->Border_Cell[0]->Picture(), window_before) << "the window is redrawn as it was";
-        }
-        uncover(100);
+        EXPECT_TRUE(form->T_Border_Visb[6] && form->T_Border_Used[6]) << "the place stays uncovered";
         EXPECT_EQ(form->Game.Count_NoHide, 6);
-        EXPECT_EQ(form->l_IStatist->text(), QStringLiteral("6"));
+        EXPECT_EQ(form->G_Level.Result_Level, before.Level.Result_Level);
+        const std::vector<QImage> shown = window();
+        form->Draw_Cells(Region_Name(Region_Border), 0, Window_Cells);
+        EXPECT_TRUE(shown == window()) << "the window shows the game as it is";
+        uncover(100);
+        EXPECT_EQ(form->Game.Count_NoHide, 7);
+        EXPECT_EQ(form->l_IStatist->text(), QStringLiteral("7"));
     }
+}
+
+// A game won with the badge held records its own count, not the whole border.
+TEST_F(Rules, TeacherBadgeHeldThroughTheWin)
+{
+    QTemporaryDir work;
+    ASSERT_TRUE(work.isValid());
+    form->Base_W = work.path() + QLatin1Char('/');
+    QFile file(form->Base_W + QStringLiteral("A.txt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    start(8);
+    reveal_every_letter();
+    player->Click(form->tb_Know);
+    ASSERT_EQ(form->Game.State, Game_State::Answering);
+    QTest::mousePress(form->i_Projekt, Qt::LeftButton, Qt::ControlModifier);
+    const int asked = current_place();
+    ASSERT_GE(strip_place_showing(pict(asked)), 0);
+    answer_with(strip_place_showing(pict(asked)));
+    EXPECT_TRUE(form->T_Border_Visb[asked]) << "a right answer during the hold reveals its place";
+    answer_all();
+    ASSERT_EQ(form->Game.State, Game_State::End_Show);
+    // The player may have had to go back to uncovering, which spoils the record.
+    const int recorded = form->No_Error ? form->Game.Count_NoHide : No_Result;
+    EXPECT_LT(form->Game.Count_NoHide, Place_Count);
+    EXPECT_EQ(form->G_Level.Result_Level[8], recorded);
+    QTest::mouseRelease(form->i_Projekt, Qt::LeftButton, Qt::NoModifier);
+    EXPECT_TRUE(form->T_Border_Visb[asked]) << "the release keeps the answered place";
+    EXPECT_EQ(form->G_Level.Result_Level[8], recorded);
 }
 
 // A click on a question label makes that question current and scrolls the border so

@@ -8,6 +8,9 @@
 #include "window_fixture.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -60,24 +63,25 @@ TEST(Cell_Text, Number_And_What_It_Shows)
 {
     struct Case {
         int Number;
-        Cell_Shows Shows;
+        Place_Shows Shows;
         const char *Picture;
         const char *Want;
     };
     const Case cases[] = {
-        {12, Cell_Shows::Picture, "jabłko", "miejsce 12, jabłko"},
-        {13, Cell_Shows::Covered, "", "miejsce 13, zakryte"},
-        {14, Cell_Shows::Blocked, "", "miejsce 14, zablokowane"},
-        {40, Cell_Shows::Question, "", "miejsce 40, pytanie"},
-        {41, Cell_Shows::Current_Question, "", "miejsce 41, bieżące pytanie"},
+        {12, Place_Shows::Picture, "jabłko", "miejsce 12, jabłko"},
+        {13, Place_Shows::Covered, "", "miejsce 13, zakryte"},
+        {14, Place_Shows::Blocked, "", "miejsce 14, zablokowane"},
+        {40, Place_Shows::Question, "", "miejsce 40, pytanie"},
+        {41, Place_Shows::Current_Question, "", "miejsce 41, bieżące pytanie"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(text(Cell_Text(c.Number, c.Shows, QString::fromUtf8(c.Picture))), c.Want);
-    EXPECT_EQ(text(Question_Text(QStringLiteral("40?"), false)), "pytanie: który obrazek stoi na miejscu 40?");
-    EXPECT_EQ(text(Question_Text(QStringLiteral("7,"), true)), "pytanie o miejsce 7: odpowiedź dobra");
+    EXPECT_EQ(text(Question_Text(QStringLiteral("40?"), false)), "pytanie, który obrazek stoi na miejscu 40");
+    EXPECT_EQ(text(Question_Text(QStringLiteral("7,"), true)), "pytanie o miejsce 7, odpowiedź dobra");
 }
 
-// Each border cell tells its place, what it shows, and whether a click on it is taken.
+// Each border cell tells its place, what it shows, and whether a click on it is taken;
+// an uncovered place is a picture, never told as unavailable.
 TEST_F(Told_Names, Border_Cells_In_Each_State)
 {
     T_Form &f = *Form;
@@ -98,13 +102,13 @@ TEST_F(Told_Names, Border_Cells_In_Each_State)
         bool Current;
     };
     const Case cases[] = {
-        {2, "miejsce 3, zero", true, false},
+        {2, "miejsce 3, zero", false, false},
         {3, "miejsce 4, zakryte", false, false},
         {4, "miejsce 5, zablokowane", true, false},
         {5, "miejsce 6, pytanie", true, false},
         {6, "miejsce 7, bieżące pytanie", true, true},
-        {8, "miejsce 9, broken", true, false},
-        {9, "miejsce 10, obrazek", true, false},
+        {8, "miejsce 9, broken", false, false},
+        {9, "miejsce 10, obrazek", false, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.Cell);
@@ -133,10 +137,11 @@ TEST_F(Told_Names, Strip_Cells_And_Labels)
     EXPECT_EQ(text(name_of(f.i_NH_01)), "miejsce 2, zakryte");
     EXPECT_TRUE(state_of(f.i_NH_01).disabled);
     f.Game.State = Game_State::Uncovering;
-    EXPECT_TRUE(state_of(f.i_NH_00).disabled);
+    EXPECT_FALSE(state_of(f.i_NH_00).disabled) << "a picture is not greyed";
+    EXPECT_FALSE(Strip_Place_State(f, 0).Clickable);
 
     f.l_IStatist->setText(QStringLiteral("7"));
-    EXPECT_EQ(text(name_of(f.l_IStatist)), "liczba odkrytych miejsc: 7");
+    EXPECT_EQ(text(name_of(f.l_IStatist)), "liczba odkrytych miejsc 7");
     EXPECT_EQ(text(name_of(f.l_A_Answer)), "brak odpowiedzi");
     f.l_A_Answer->setText(QStringLiteral("ŹLE "));
     EXPECT_EQ(text(name_of(f.l_A_Answer)), "źle");
@@ -144,10 +149,10 @@ TEST_F(Told_Names, Strip_Cells_And_Labels)
     f.Game.Answer = {39, No_Question, No_Question, No_Question, No_Question};
     f.Game.No_Answer = 0;
     f.l_IQuest_0->setText(QStringLiteral("40?"));
-    EXPECT_EQ(text(name_of(f.l_IQuest_0)), "pytanie: który obrazek stoi na miejscu 40?");
+    EXPECT_EQ(text(name_of(f.l_IQuest_0)), "pytanie, który obrazek stoi na miejscu 40");
     EXPECT_TRUE(state_of(f.l_IQuest_0).selected);
     f.Game.Answer[0] = No_Question;
-    EXPECT_EQ(text(name_of(f.l_IQuest_0)), "pytanie o miejsce 40: odpowiedź dobra");
+    EXPECT_EQ(text(name_of(f.l_IQuest_0)), "pytanie o miejsce 40, odpowiedź dobra");
     EXPECT_TRUE(state_of(f.l_IQuest_0).disabled);
 
     // Controls whose name does not change carry a Polish one; hints describe them.
@@ -158,9 +163,9 @@ TEST_F(Told_Names, Strip_Cells_And_Labels)
     EXPECT_EQ(QAccessible::queryAccessibleInterface(f.tb_Level_2)->role(), QAccessible::RadioButton);
     EXPECT_TRUE(state_of(f.tb_Level_0).checked);
     EXPECT_EQ(text(name_of(f.tb_Help)), "Zasady gry");
-    EXPECT_EQ(text(name_of(f.l_I_7)), "najlepszy wynik na poziomie 1: brak");
+    EXPECT_EQ(text(name_of(f.l_I_7)), "najlepszy wynik na poziomie 1, brak");
     f.l_I_D->setText(QStringLiteral("20"));
-    EXPECT_EQ(text(name_of(f.l_I_D)), "najlepszy wynik na poziomie 7: 20");
+    EXPECT_EQ(text(name_of(f.l_I_D)), "najlepszy wynik na poziomie 7, 20");
 }
 
 // Names come from the store: when its files or its folder change, the new names are told.
@@ -493,4 +498,256 @@ TEST_F(Keyboard_Game, The_Rules_Name_The_Keys)
     EXPECT_TRUE(line->isHidden());
     f._Help_Click(nullptr);
     EXPECT_TRUE(line->isHidden()) << "rules opened by the mouse";
+}
+
+namespace {
+
+// Sends a key press as the system does, auto-repeated or not.
+bool Send_Key(QWidget &to, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, bool repeat = false)
+{
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, QString(), repeat);
+    QApplication::sendEvent(&to, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, QString(), repeat);
+    QApplication::sendEvent(&to, &release);
+    return press.isAccepted();
+}
+
+} // namespace
+
+// Each key moves the mark or the border window by its own step, stops at the ends,
+// and leaves combinations with Ctrl or Alt to others; only the moves repeat when held.
+TEST_F(Keyboard_Game, The_Keys_Table)
+{
+    struct Case {
+        Key_Zone Zone;
+        int Index;
+        int Scroll;
+        Qt::Key Key;
+        Qt::KeyboardModifiers Modifiers;
+        bool Repeat;
+        Key_Zone Want_Zone;
+        int Want_Index;
+        int Want_Scroll;
+    };
+    constexpr Qt::KeyboardModifiers None = Qt::NoModifier;
+    const Case cases[] = {
+        // arrows in the border window: the mark moves, at the ends the border moves under it
+        {Key_Zone::Border, 5, 0, Qt::Key_Right, None, false, Key_Zone::Border, 6, 0},
+        {Key_Zone::Border, 5, 0, Qt::Key_Right, None, true, Key_Zone::Border, 6, 0},
+        {Key_Zone::Border, 15, 0, Qt::Key_Right, None, false, Key_Zone::Border, 15, 1},
+        {Key_Zone::Border, 15, Last_Offset, Qt::Key_Right, None, false, Key_Zone::Border, 15, Last_Offset},
+        {Key_Zone::Border, 0, 5, Qt::Key_Left, None, true, Key_Zone::Border, 0, 4},
+        {Key_Zone::Border, 0, 0, Qt::Key_Left, None, false, Key_Zone::Border, 0, 0},
+        {Key_Zone::Border, 7, 3, Qt::Key_Home, None, false, Key_Zone::Border, 0, 3},
+        {Key_Zone::Border, 7, 3, Qt::Key_End, None, false, Key_Zone::Border, 15, 3},
+        // a page is a border window
+        {Key_Zone::Border, 4, 0, Qt::Key_PageDown, None, false, Key_Zone::Border, 4, Window_Cells},
+        {Key_Zone::Border, 4, 170, Qt::Key_PageDown, None, true, Key_Zone::Border, 4, Last_Offset},
+        {Key_Zone::Border, 4, 20, Qt::Key_PageUp, None, false, Key_Zone::Border, 4, 20 - Window_Cells},
+        {Key_Zone::Border, 4, 10, Qt::Key_PageUp, None, false, Key_Zone::Border, 4, 0},
+        {Key_Zone::Menu, 2, 30, Qt::Key_PageUp, None, false, Key_Zone::Menu, 2, 30},
+        // the ends of a row and of the window
+        {Key_Zone::Menu, 0, 0, Qt::Key_Left, None, false, Key_Zone::Menu, 0, 0},
+        {Key_Zone::Menu, 10, 0, Qt::Key_Right, None, false, Key_Zone::Menu, 10, 0},
+        {Key_Zone::Menu, 0, 0, Qt::Key_Up, None, false, Key_Zone::Menu, 0, 0},
+        {Key_Zone::Bottom, 1, 0, Qt::Key_Down, None, false, Key_Zone::Bottom, 1, 0},
+        {Key_Zone::Bottom, 1, 0, Qt::Key_Tab, None, false, Key_Zone::Menu, 0, 0},
+        {Key_Zone::Menu, 0, 0, Qt::Key_Backtab, Qt::ShiftModifier, false, Key_Zone::Bottom, 1, 0},
+        // combinations are not game keys
+        {Key_Zone::Border, 5, 0, Qt::Key_Right, Qt::ControlModifier, false, Key_Zone::Border, 5, 0},
+        {Key_Zone::Border, 5, 0, Qt::Key_PageDown, Qt::AltModifier, false, Key_Zone::Border, 5, 0},
+        {Key_Zone::Menu, 3, 0, Qt::Key_Tab, Qt::ControlModifier, false, Key_Zone::Menu, 3, 0},
+    };
+    T_Form &f = *form;
+    Keyboard_Play &k = *f.Keyboard();
+    keys->Key(Qt::Key_Escape);
+    keys->Press();
+    ASSERT_EQ(f.Game.State, Game_State::Warm_Up);
+    for (const Case &c : cases) {
+        const std::string row = std::to_string(static_cast<int>(c.Zone)) + "/" + std::to_string(c.Index) + "/"
+                                + std::to_string(c.Scroll) + " key " + std::to_string(c.Key);
+        keys->To_Zone(c.Zone);
+        keys->To_Index(c.Index);
+        f.sc_Navig->setValue(c.Scroll);
+        const bool game_key = !(c.Modifiers & (Qt::ControlModifier | Qt::AltModifier));
+        EXPECT_EQ(Send_Key(f, c.Key, c.Modifiers, c.Repeat), game_key) << row;
+        EXPECT_EQ(k.Zone(), c.Want_Zone) << row;
+        EXPECT_EQ(k.Index(), c.Want_Index) << row;
+        EXPECT_EQ(f.sc_Navig->value(), c.Want_Scroll) << row;
+        EXPECT_EQ(f.Game.State, Game_State::Warm_Up) << row;
+    }
+}
+
+// A held Space or Enter presses once, as a button clicks once however long it is held:
+// the game starts and is not abandoned by the repeats. F1 held opens the rules once.
+TEST_F(Keyboard_Game, A_Held_Key_Presses_Once)
+{
+    T_Form &f = *form;
+    std::vector<int> sounds;
+    QObject::connect(&f, &T_Form::Sound_Requested, [&sounds](int id) { sounds.push_back(id); });
+    keys->Key(Qt::Key_Escape);
+    ASSERT_EQ(f.Keyboard()->Marked(), f.tb_Start);
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+        sounds.clear();
+        const int before = f.Game.State;
+        Send_Key(f, key);
+        for (int repeat = 0; repeat < 20; ++repeat)
+            Send_Key(f, key, Qt::NoModifier, true);
+        EXPECT_NE(f.Game.State, before) << key;
+        EXPECT_EQ(sounds.size(), 1u) << key;
+    }
+    Send_Key(f, Qt::Key_F1);
+    for (int repeat = 0; repeat < 5; ++repeat)
+        Send_Key(f, Qt::Key_F1, Qt::NoModifier, true);
+    EXPECT_FALSE(f._Help->isHidden());
+}
+
+namespace {
+
+// Every interface under `root`, depth first.
+void Walk(QAccessibleInterface *root, std::vector<QAccessibleInterface *> &found)
+{
+    for (int i = 0; i < root->childCount(); ++i) {
+        QAccessibleInterface *child = root->child(i);
+        if (!child)
+            continue;
+        found.push_back(child);
+        Walk(child, found);
+    }
+}
+
+// What is wrong with one object of the tree as a screen reader meets it, or "".
+std::string Fault_Of(QAccessibleInterface *object, const T_Form &form)
+{
+    static const QRegularExpression english(
+        QStringLiteral("\\b(Parameters|Base|Scroll|Left|Right|game|over|Page|Position|Line|Bim)\\b"));
+    static const QRegularExpression raw_list(QStringLiteral("^\\s*\\d+(\\s+\\d+){2,}"));
+    static const QRegularExpression markup(QStringLiteral("[<>]"));
+    const QString name = object->text(QAccessible::Name);
+    const QString description = object->text(QAccessible::Description);
+    auto *widget = qobject_cast<QWidget *>(object->object());
+    if (!widget)
+        return "an object that is not a control";
+    if (!widget->isVisibleTo(const_cast<T_Form *>(&form)) || object->state().invisible)
+        return "hidden";
+    const bool container = object->role() == QAccessible::Client && object->childCount() > 0;
+    if (name.trimmed().isEmpty() && !container)
+        return "no name";
+    for (const QString &said : {name, description}) {
+        if (english.match(said).hasMatch())
+            return "English: " + said.toStdString();
+        if (markup.match(said).hasMatch())
+            return "markup: " + said.toStdString();
+        if (raw_list.match(said).hasMatch())
+            return "a raw list: " + said.toStdString();
+        if (said.contains(QLatin1Char(':')))
+            return "a colon read aloud: " + said.toStdString();
+    }
+    const bool marked = form.Keyboard()->Focused() == widget;
+    if (object->state().focused != marked)
+        return marked ? "the marked control (or the rules) not focused" : "focused without the mark";
+    return "";
+}
+
+} // namespace
+
+// The tree a screen reader walks is the screen: every object shown and named in Polish
+// (or a container that says nothing), no markup, no raw lists, the focus only where the
+// mark is, and each border cell numbered as the label under it, in every state.
+TEST_F(Keyboard_Game, The_Tree_Is_The_Screen)
+{
+    T_Form &f = *form;
+    f.show(); // what is hidden is told by the window being shown
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    auto check = [&f](const char *when) {
+        SCOPED_TRACE(when);
+        std::vector<QAccessibleInterface *> tree;
+        Walk(QAccessible::queryAccessibleInterface(&f), tree);
+        EXPECT_GT(tree.size(), 60u);
+        for (QAccessibleInterface *object : tree) {
+            const std::string fault = Fault_Of(object, f);
+            EXPECT_EQ(fault, "") << object->object()->objectName().toStdString() << " '"
+                                 << text(object->text(QAccessible::Name)) << "'";
+        }
+        for (int k = 0; k < Window_Cells; ++k) {
+            const QString number = f.Place_Label[static_cast<std::size_t>(k)]->text();
+            EXPECT_TRUE(name_of(f.Border_Cell[static_cast<std::size_t>(k)])
+                            .startsWith(QStringLiteral("miejsce ") + number + QLatin1Char(',')))
+                << "cell " << k << " is '" << text(name_of(f.Border_Cell[static_cast<std::size_t>(k)]))
+                << "' over " << text(number);
+        }
+    };
+    check("the rules up");
+    keys->Key(Qt::Key_Escape);
+    check("before the first game");
+    keys->Press_Control(f.tb_Level_2); // three questions
+    keys->Press_Control(f.tb_Start);
+    ASSERT_EQ(f.Game.State, Game_State::Warm_Up);
+    keys->To_Zone(Key_Zone::Border);
+    keys->Key(Qt::Key_PageDown);
+    check("a warm-up game");
+    keys->Press_Control(f.tb_Start);
+    keys->Press_Control(f.tb_Warm_Play);
+    keys->Press_Control(f.tb_Start);
+    ASSERT_EQ(f.Game.State, Game_State::Uncovering);
+    check("a scored game");
+}
+
+// What happens is told without the mark moving, by a notification shown again with its
+// text once the handler has returned: the start, an uncovering, a judged answer, a
+// chosen question, a page of the border and its ends, the mode.
+TEST_F(Keyboard_Game, What_Happens_Is_Announced)
+{
+    T_Form &f = *form;
+    auto *announcer = f.findChild<QWidget *>(QStringLiteral("Announcer"));
+    ASSERT_NE(announcer, nullptr);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(announcer)->role(), QAccessible::Notification);
+    auto told = [&f] {
+        QApplication::processEvents();
+        return text(f.Announced());
+    };
+    keys->Key(Qt::Key_Escape);
+    keys->Press_Control(f.tb_Level_1);
+    keys->Press_Control(f.tb_Start);
+    EXPECT_EQ(told(), "nowa gra, rozgrzewka, poziom 2");
+    EXPECT_FALSE(announcer->isHidden());
+    EXPECT_EQ(text(name_of(f.tb_Start)), "Zakończ grę");
+
+    keys->To_Zone(Key_Zone::Border);
+    keys->Key(Qt::Key_Home);
+    keys->Key(Qt::Key_Left);
+    EXPECT_EQ(told(), "początek szlaczka");
+    keys->Key(Qt::Key_PageDown);
+    EXPECT_EQ(told(), "miejsca od 17 do 32");
+    int column = 0;
+    while (f.T_Border_Used[f.Game.Offset + column])
+        ++column;
+    keys->To_Index(column);
+    keys->Press();
+    const int place = f.Game.Offset + column;
+    EXPECT_EQ(told(), text(Cell_Text(place + 1, Place_Shows::Picture, f.Pictogram_Name(f.T_Border_Pict[static_cast<std::size_t>(place)]))));
+
+    keys->Press_Control(f.l_IQuest_0);
+    EXPECT_EQ(told(), "pytanie, który obrazek stoi na miejscu " + std::to_string(f.Game.Answer[0] + 1));
+    // A wrong answer if the strip shows one, then the right one.
+    const int wanted = f.T_Border_Pict[static_cast<std::size_t>(f.Game.Answer[0])];
+    for (int t = 0; t < Strip_Cells; ++t)
+        if (f.T_Border_Visb[t] && f.T_Border_Pict[static_cast<std::size_t>(t)] != wanted) {
+            keys->Answer_With(t);
+            EXPECT_EQ(told(), "źle");
+            break;
+        }
+    if (const int right = keys->Strip_Showing(wanted); right >= 0) {
+        keys->Answer_With(right);
+        const std::string said = told();
+        EXPECT_TRUE(said.rfind("dobrze", 0) == 0) << said;
+    }
+
+    keys->Press_Control(f.tb_Start);
+    EXPECT_EQ(told(), "gra przerwana");
+    EXPECT_EQ(text(name_of(f.tb_Start)), "Rozpocznij grę");
+    EXPECT_EQ(text(name_of(f.tb_Warm_Play)), "Rozgrzewka");
+    keys->Press_Control(f.tb_Warm_Play);
+    EXPECT_EQ(told(), "rozgrywka");
+    EXPECT_EQ(text(name_of(f.tb_Warm_Play)), "Rozgrywka");
 }

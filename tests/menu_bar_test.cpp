@@ -414,37 +414,36 @@ struct Teacher_Fixture {
 
 } // namespace
 
-// With the marker file a press on the badge uncovers every place and a release
-// covers them all again; the border window is redrawn only on a press with Ctrl
-// and on a release while Ctrl is still held. Without the file nothing happens.
+// With the marker file a press on the badge shows every place uncovered and a release
+// shows the game again; the records are never touched. The border window is redrawn on
+// a press with Ctrl, and on the release whenever it shows the badge's picture, whichever
+// of Ctrl and the button goes first. Without the file nothing happens.
 TEST(TeacherMode, BadgeUncoversTheBorder)
 {
     struct Case {
         bool Marker;
         Qt::KeyboardModifiers Press_Keys, Release_Keys;
-        bool Uncovered_On_Press; // T_Border_Visb after the press
-        bool Drawn_On_Press;     // the window shows pictograms after the press
-        bool Drawn_After_Release;
+        bool Drawn_On_Press; // the window shows pictograms after the press
     };
     const Case cases[] = {
         // without the marker file
-        {false, Qt::ControlModifier, Qt::ControlModifier, false, false, false},
+        {false, Qt::ControlModifier, Qt::ControlModifier, false},
         // Ctrl held throughout, let go before the release, never held
-        {true, Qt::ControlModifier, Qt::ControlModifier, true, true, false},
-        {true, Qt::ControlModifier, Qt::NoModifier, true, true, true},
-        {true, Qt::NoModifier, Qt::NoModifier, true, false, false},
-        {true, Qt::ShiftModifier | Qt::ControlModifier, Qt::ControlModifier, true, false, false},
+        {true, Qt::ControlModifier, Qt::ControlModifier, true},
+        {true, Qt::ControlModifier, Qt::NoModifier, true},
+        {true, Qt::NoModifier, Qt::NoModifier, false},
+        {true, Qt::ShiftModifier | Qt::ControlModifier, Qt::ControlModifier, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "marker " << c.Marker << ", press keys " << c.Press_Keys.toInt()
                                         << ", release keys " << c.Release_Keys.toInt());
         Teacher_Fixture t(c.Marker);
         QTest::mousePress(t.Form.i_Projekt, Qt::LeftButton, c.Press_Keys);
-        EXPECT_TRUE(t.All_Uncovered(c.Uncovered_On_Press));
+        EXPECT_TRUE(t.All_Uncovered(false));
         EXPECT_EQ(t.Cell() != t.Covered, c.Drawn_On_Press);
         QTest::mouseRelease(t.Form.i_Projekt, Qt::LeftButton, c.Release_Keys);
         EXPECT_TRUE(t.All_Uncovered(false));
-        EXPECT_EQ(t.Cell() != t.Covered, c.Drawn_After_Release);
+        EXPECT_EQ(t.Cell(), t.Covered);
         EXPECT_EQ(t.Form.Game.Count_NoHide, 0);
         EXPECT_EQ(t.Form.Error_Box(), nullptr);
     }

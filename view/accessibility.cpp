@@ -2,16 +2,19 @@
 #include "view/accessibility.h"
 
 #include "assets/pictogram_names.h"
+#include "game/place_state.h"
 #include "game/uGame.h"
 #include "view/keyboard.h"
 #include "view/pictogram_cache.h"
 
 #include <QAccessibleWidget>
 #include <QCoreApplication>
+#include <QTextDocumentFragment>
 #include <QScrollBar>
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace rytm {
 
@@ -23,13 +26,11 @@ struct R_Control_Name {
     const char *Object;
     const char *Name;
 };
-constexpr std::array<R_Control_Name, 28> Control_Names = {{
+constexpr std::array<R_Control_Name, 26> Control_Names = {{
     // menu bar
     {"i_Logo", "Rytmownik"},
-    {"tb_Start", QT_TRANSLATE_NOOP("Screen_Reader", "Rozpocznij grę")},
     {"tb_Know", QT_TRANSLATE_NOOP("Screen_Reader", "Wiem")},
     {"tb_NoKnow", QT_TRANSLATE_NOOP("Screen_Reader", "Nie wiem")},
-    {"tb_Warm_Play", QT_TRANSLATE_NOOP("Screen_Reader", "Rozgrywka")},
     {"tb_Level_0", QT_TRANSLATE_NOOP("Screen_Reader", "Poziom 1")},
     {"tb_Level_1", QT_TRANSLATE_NOOP("Screen_Reader", "Poziom 2")},
     {"tb_Level_2", QT_TRANSLATE_NOOP("Screen_Reader", "Poziom 3")},
@@ -55,10 +56,42 @@ constexpr std::array<R_Control_Name, 28> Control_Names = {{
     {"tb_Help", QT_TRANSLATE_NOOP("Screen_Reader", "Zasady gry")},
     {"i_Projekt", QT_TRANSLATE_NOOP("Screen_Reader", "Odznaka projektu")},
     {"p_INResult", QT_TRANSLATE_NOOP("Screen_Reader", "Twoje najlepsze wyniki")},
-    {"i_AllRights",
-     QT_TRANSLATE_NOOP("Screen_Reader", "© Autorzy programu Rytmownik, wolne oprogramowanie, gra o szlaczkach dla dzieci")},
+    {"i_AllRights", QT_TRANSLATE_NOOP("Screen_Reader", "Autorzy programu Rytmownik, wolne oprogramowanie, gra o szlaczkach dla dzieci")},
     {"_Help", QT_TRANSLATE_NOOP("Screen_Reader", "Zasady gry")},
 }};
+
+// Pictures and panels that only decorate: a screen reader does not meet them.
+constexpr std::array<const char *, 9> Decorations = {
+    "i_Help", // the rules overlay that holds it tells the rules
+    "i_Graph", "i_NoHide", "i_Navig_1", "p_Line", "Focus_Mark", "l_Sequence", "l_First_0", "l_Last_0",
+};
+
+// Names and announcements that follow the game, without punctuation a screen reader
+// would read aloud.
+namespace Said {
+constexpr const char *Start_Game = QT_TRANSLATE_NOOP("Screen_Reader", "Rozpocznij grę");
+constexpr const char *End_Game = QT_TRANSLATE_NOOP("Screen_Reader", "Zakończ grę");
+constexpr const char *Warm_Up = QT_TRANSLATE_NOOP("Screen_Reader", "Rozgrzewka");
+constexpr const char *Scored = QT_TRANSLATE_NOOP("Screen_Reader", "Rozgrywka");
+constexpr const char *Count = QT_TRANSLATE_NOOP("Screen_Reader", "liczba odkrytych miejsc %1");
+constexpr const char *Best = QT_TRANSLATE_NOOP("Screen_Reader", "najlepszy wynik na poziomie %1, %2");
+constexpr const char *No_Best = QT_TRANSLATE_NOOP("Screen_Reader", "brak");
+constexpr const char *No_Answer = QT_TRANSLATE_NOOP("Screen_Reader", "brak odpowiedzi");
+constexpr const char *Question = QT_TRANSLATE_NOOP("Screen_Reader", "pytanie, który obrazek stoi na miejscu %1");
+constexpr const char *Answered = QT_TRANSLATE_NOOP("Screen_Reader", "pytanie o miejsce %1, odpowiedź dobra");
+constexpr const char *Started = QT_TRANSLATE_NOOP("Screen_Reader", "nowa gra, %1, poziom %2");
+constexpr const char *Abandoned = QT_TRANSLATE_NOOP("Screen_Reader", "gra przerwana");
+constexpr const char *Won = QT_TRANSLATE_NOOP("Screen_Reader", "dobrze, wszystkie odpowiedzi dobre, koniec gry, odkryte miejsca %1");
+constexpr const char *Won_Spoilt = QT_TRANSLATE_NOOP("Screen_Reader", "dobrze, koniec gry, odkryte miejsca %1, wynik nie będzie zapisany");
+constexpr const char *Window = QT_TRANSLATE_NOOP("Screen_Reader", "miejsca od %1 do %2");
+constexpr const char *Border_Start = QT_TRANSLATE_NOOP("Screen_Reader", "początek szlaczka");
+constexpr const char *Border_End = QT_TRANSLATE_NOOP("Screen_Reader", "koniec szlaczka");
+} // namespace Said
+
+QString Text_Of(const char *utf8)
+{
+    return QCoreApplication::translate("Screen_Reader", utf8);
+}
 
 // The cell texts, by what the cell shows.
 constexpr std::array<const char *, 5> Cell_Formats = {
@@ -69,20 +102,62 @@ constexpr std::array<const char *, 5> Cell_Formats = {
     QT_TRANSLATE_NOOP("Screen_Reader", "miejsce %1, bieżące pytanie"),  // Current_Question
 };
 
-bool Uncovering_Allowed(int state)
+bool Is_Decoration(const QWidget *w)
 {
-    return state == Game_State::Warm_Up || state == Game_State::Uncovering;
+    const QString name = w->objectName();
+    return std::any_of(Decorations.begin(), Decorations.end(),
+                       [&name](const char *decoration) { return name == QLatin1String(decoration); });
 }
 
-bool Answering_Allowed(int state)
+// A label without text shows nothing to tell.
+bool Empty_Label(const QWidget *w)
 {
-    return state == Game_State::Warm_Up || state == Game_State::Answering;
+    const auto *label = qobject_cast<const T_Label *>(w);
+    return label && w->accessibleName().isEmpty() && label->text().trimmed().isEmpty();
 }
 
-// The mode and level buttons refuse clicks while a game runs.
-bool Choice_Open(int state)
+bool Shown_Part(const QWidget *w)
 {
-    return state == Game_State::None || state == Game_State::Over;
+    return !w->isHidden() && !Is_Decoration(w) && !Empty_Label(w);
+}
+
+// A panel without a name whose own controls are all hidden, decorations or empty labels
+// shows nothing to tell either. Only its own controls are looked at: the tree is asked
+// for often, and a look through every level would make each answer slow.
+bool Empty_Panel(const QWidget *w)
+{
+    if (!qobject_cast<const T_Panel *>(w) || !w->accessibleName().isEmpty())
+        return false;
+    const QList<QWidget *> inside = w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    return std::none_of(inside.begin(), inside.end(), Shown_Part);
+}
+
+bool In_Tree(const QWidget *w)
+{
+    return Shown_Part(w) && !Empty_Panel(w);
+}
+
+// A text as it is said: colons, which a screen reader reads aloud, become pauses.
+QString Spoken(QString text)
+{
+    text.replace(QStringLiteral(" :"), QStringLiteral(":")).replace(QLatin1Char(':'), QLatin1Char(','));
+    text = text.trimmed();
+    while (text.endsWith(QLatin1Char(',')))
+        text = text.chopped(1).trimmed();
+    return text;
+}
+
+// A hint as plain words: the markup and the lines that hold no letter left out.
+QString Plain_Hint(const QString &hint)
+{
+    QString plain = Qt::mightBeRichText(hint) ? QTextDocumentFragment::fromHtml(hint).toPlainText() : hint;
+    plain.replace(QChar::LineSeparator, QLatin1Char('\n')).replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    QStringList words;
+    for (const QString &line : plain.split(QLatin1Char('\n'))) {
+        if (std::any_of(line.begin(), line.end(), [](QChar c) { return c.isLetter(); }))
+            words.push_back(line.trimmed());
+    }
+    return Spoken(words.join(QLatin1Char(' ')));
 }
 
 template <typename Array, typename Item>
@@ -108,7 +183,27 @@ public:
             return QAccessible::Button;
         if (qobject_cast<const T_Label *>(w))
             return QAccessible::StaticText;
-        return QAccessible::Graphic;
+        if (qobject_cast<const T_Image *>(w))
+            return QAccessible::Graphic;
+        // The window and its panels hold the controls and say nothing themselves.
+        return w->isWindow() ? QAccessible::Window : QAccessible::Client;
+    }
+
+    // Only what the screen shows: hidden controls, decorations and empty labels are
+    // left out, so the tree holds what a child sees and nothing more.
+    int childCount() const override { return static_cast<int>(Shown_Children().size()); }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        const QList<QWidget *> shown = Shown_Children();
+        return index >= 0 && index < shown.size() ? QAccessible::queryAccessibleInterface(shown[index]) : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        if (!child || !child->object() || !child->object()->isWidgetType())
+            return -1;
+        return static_cast<int>(Shown_Children().indexOf(static_cast<QWidget *>(child->object())));
     }
 
     QString text(QAccessible::Text t) const override
@@ -122,9 +217,17 @@ public:
             if (!widget()->accessibleName().isEmpty())
                 return widget()->accessibleName();
             if (const auto *label = qobject_cast<const QLabel *>(widget()))
-                return label->text().trimmed();
+                return Spoken(label->text());
             if (const auto *button = qobject_cast<const QAbstractButton *>(widget()))
                 return button->text();
+        }
+        if (t == QAccessible::Description) {
+            // A cell or a question is one of a row: the row says once what it is for.
+            if (One_Of_A_Row())
+                return {};
+            if (!widget()->accessibleDescription().isEmpty())
+                return Spoken(widget()->accessibleDescription());
+            return Plain_Hint(widget()->toolTip());
         }
         return QAccessibleWidget::text(t);
     }
@@ -132,6 +235,7 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();
+        s.focused = false; // only the control under the mark has the focus
         if (const auto *button = qobject_cast<const QAbstractButton *>(widget())) {
             s.checkable = button->isCheckable();
             s.checked = button->isChecked();
@@ -168,6 +272,26 @@ public:
 private:
     T_Form *Form() const { return qobject_cast<T_Form *>(widget()->window()); }
 
+    QList<QWidget *> Shown_Children() const
+    {
+        QList<QWidget *> shown;
+        for (QObject *object : widget()->children()) {
+            auto *w = qobject_cast<QWidget *>(object);
+            if (w && !w->isWindow() && In_Tree(w))
+                shown.push_back(w);
+        }
+        return shown;
+    }
+
+    bool One_Of_A_Row() const
+    {
+        const T_Form *form = Form();
+        const QWidget *w = widget();
+        return form
+               && (Position(form->Border_Cell, w) >= 0 || Position(form->Strip_Cell, w) >= 0
+                   || Position(form->Question_Label, w) >= 0);
+    }
+
     // Cells and question labels take clicks.
     bool Pressable() const
     {
@@ -180,14 +304,40 @@ private:
     }
 };
 
+// The announcer: a widget of the notification role that is shown again with each new
+// text. Screen readers speak a notification when it shows; a changed name of a control
+// that has no focus they do not all speak.
+class Announcer : public QWidget {
+public:
+    explicit Announcer(QWidget *parent) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("Announcer"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(0, 0, 1, 1); // paints nothing: no background, no paint handler
+        hide();
+    }
+    QString Text;
+};
+
+class Announcer_Control : public QAccessibleWidget {
+public:
+    explicit Announcer_Control(Announcer *announcer) : QAccessibleWidget(announcer, QAccessible::Notification) {}
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return static_cast<const Announcer *>(widget())->Text;
+        return {};
+    }
+};
+
 QAccessibleInterface *Game_Control_Factory(const QString &, QObject *object)
 {
     if (qobject_cast<T_Image *>(object) || qobject_cast<T_Label *>(object)
-        || qobject_cast<T_Picture_Button *>(object))
+        || qobject_cast<T_Picture_Button *>(object) || qobject_cast<T_Panel *>(object)
+        || qobject_cast<T_Form *>(object))
         return new Game_Control(static_cast<QWidget *>(object));
-    // The rules overlay is a panel that takes a click.
-    if (auto *panel = qobject_cast<T_Panel *>(object); panel && panel->objectName() == QLatin1String("_Help"))
-        return new Game_Control(panel);
+    if (object && object->objectName() == QLatin1String("Announcer"))
+        return new Announcer_Control(static_cast<Announcer *>(object));
     return nullptr;
 }
 
@@ -199,10 +349,10 @@ void Tell_Name_Changed(QWidget *control)
 
 } // namespace
 
-QString Cell_Text(int number, Cell_Shows shows, const QString &picture)
+QString Cell_Text(int number, Place_Shows shows, const QString &picture)
 {
     const QString format = QCoreApplication::translate("Screen_Reader", Cell_Formats[static_cast<std::size_t>(shows)]);
-    if (shows == Cell_Shows::Picture)
+    if (shows == Place_Shows::Picture)
         return format.arg(number).arg(picture);
     return format.arg(number);
 }
@@ -212,9 +362,7 @@ QString Question_Text(const QString &caption, bool answered)
     QString number = caption;
     number.remove(QLatin1Char(',')).remove(QLatin1Char('?'));
     number = number.trimmed();
-    if (answered)
-        return QCoreApplication::translate("Screen_Reader", "pytanie o miejsce %1: odpowiedź dobra").arg(number);
-    return QCoreApplication::translate("Screen_Reader", "pytanie: który obrazek stoi na miejscu %1?").arg(number);
+    return Text_Of(answered ? Said::Answered : Said::Question).arg(number);
 }
 
 QString Unnamed_Pictogram()
@@ -249,7 +397,7 @@ QString Rules_Text()
         "8. Gdy znasz już regułę szlaczka, naciśnij zapaloną żarówkę i odpowiadaj na pytania. "
         "9. Druga żarówka pozwala wrócić do odkrywania, ale wtedy wynik nie zostanie zapisany. "
         "Kliknij, aby zamknąć. ")
-        + Keyboard_Help_Text();
+           + Keyboard_Help_Text();
 }
 
 void Install_Accessible_Controls()
@@ -269,8 +417,10 @@ void T_Form::Install_Accessibility()
     // The rules are a picture: their text goes with the overlay for a screen reader.
     i_Help->setAccessibleName(_Help->accessibleName());
     _Help->setAccessibleDescription(Rules_Text());
-    i_Help->setAccessibleDescription(Rules_Text());
     tb_Help->setAccessibleDescription(Keyboard_Help_Text());
+    // The strip says once what its cells are for; each cell says only its place.
+    p_NoHide->setAccessibleDescription(i_NH_00->toolTip());
+    Announcer_Widget = new Announcer(this);
 }
 
 QString T_Form::Pictogram_Name(int id) const
@@ -283,26 +433,17 @@ QString T_Form::Accessible_Name(const QWidget *control) const
 {
     if (const int k = Position(Border_Cell, control); k >= 0) {
         const int p = Game.Offset + k;
-        // Before the first game the window starts at place -1; its cells are numbered
-        // as the labels under them read.
-        const int number = p >= 0 ? p + 1 : k + 1;
-        const bool visible = p >= T_Border_Visb.Lo && p <= T_Border_Visb.Hi && T_Border_Visb[p];
-        if (visible) {
-            const int id = p >= 0 && p < Place_Count ? T_Border_Pict[static_cast<std::size_t>(p)] : Not_Set;
-            return Cell_Text(number, Cell_Shows::Picture, Pictogram_Name(std::max(id, 0)));
-        }
-        if (std::find(Game.Answer.begin(), Game.Answer.end(), p) == Game.Answer.end()) {
-            const bool blocked = p >= T_Border_Used.Lo && p <= T_Border_Used.Hi && T_Border_Used[p];
-            return Cell_Text(number, blocked ? Cell_Shows::Blocked : Cell_Shows::Covered);
-        }
-        const bool current = Game.No_Answer >= 0 && Game.No_Answer < Question_Slots
-                             && Game.Answer[static_cast<std::size_t>(Game.No_Answer)] == p;
-        return Cell_Text(number, current ? Cell_Shows::Current_Question : Cell_Shows::Question);
+        // A cell is numbered as the label under it reads: before the first game the
+        // window stands at place -1 while the labels read 1 to 16.
+        const int number = Place_Label[static_cast<std::size_t>(k)]->text().toInt();
+        const Place_Shows shows = Border_Place_State(*this, p).Shows;
+        const int id = p >= 0 && p < Place_Count ? T_Border_Pict[static_cast<std::size_t>(p)] : Not_Set;
+        return Cell_Text(number, shows, shows == Place_Shows::Picture ? Pictogram_Name(std::max(id, 0)) : QString());
     }
     if (const int t = Position(Strip_Cell, control); t >= 0) {
-        if (!T_Border_Visb[t])
-            return Cell_Text(t + 1, Cell_Shows::Covered);
-        return Cell_Text(t + 1, Cell_Shows::Picture, Pictogram_Name(std::max(T_Border_Pict[static_cast<std::size_t>(t)], 0)));
+        const Place_Shows shows = Strip_Place_State(*this, t).Shows;
+        const int id = T_Border_Pict[static_cast<std::size_t>(t)];
+        return Cell_Text(t + 1, shows, shows == Place_Shows::Picture ? Pictogram_Name(std::max(id, 0)) : QString());
     }
     if (const int q = Position(Question_Label, control); q >= 0) {
         const QString caption = Question_Label[static_cast<std::size_t>(q)]->text();
@@ -312,35 +453,38 @@ QString T_Form::Accessible_Name(const QWidget *control) const
     }
     if (control == l_A_Answer) {
         const QString said = l_A_Answer->text().trimmed();
-        return said.isEmpty() || said == QLatin1String("?") ? QCoreApplication::translate("Screen_Reader", "brak odpowiedzi") : said.toLower();
+        return said.isEmpty() || said == QLatin1String("?") ? Text_Of(Said::No_Answer) : said.toLower();
     }
     if (control == l_IStatist)
-        return QCoreApplication::translate("Screen_Reader", "liczba odkrytych miejsc: %1").arg(l_IStatist->text().trimmed());
+        return Text_Of(Said::Count).arg(l_IStatist->text().trimmed());
     if (const int r = Position(Result_Value, control); r >= 0) {
         const QString value = Result_Value[static_cast<std::size_t>(r)]->text().trimmed();
-        return QCoreApplication::translate("Screen_Reader", "najlepszy wynik na poziomie %1: %2")
-            .arg(r + 1)
-            .arg(value == QLatin1String("?") ? QCoreApplication::translate("Screen_Reader", "brak") : value);
+        return Text_Of(Said::Best).arg(r + 1).arg(value == QLatin1String("?") ? Text_Of(Said::No_Best) : value);
     }
+    // Start ends a running game; the mode button shows the mode chosen.
+    if (control == tb_Start)
+        return Text_Of(tb_Start->Down() ? Said::End_Game : Said::Start_Game);
+    if (control == tb_Warm_Play)
+        return Text_Of(tb_Warm_Play->Down() ? Said::Scored : Said::Warm_Up);
     return {};
 }
 
 void T_Form::Accessible_State(const QWidget *control, QAccessible::State &state) const
 {
-    if (Keys && Keys->Mark_Shown() && Keys->Marked() == control)
+    if (Keys && Keys->Focused() == control)
         state.focused = true;
     // A control whose click would be refused now is told as unavailable.
     if (const int k = Position(Border_Cell, control); k >= 0) {
-        const int p = Game.Offset + k;
+        const R_Place_State place = Border_Place_State(*this, Game.Offset + k);
         state.focusable = true;
-        if (!Uncovering_Allowed(Game.State) || p < 0 || p >= Place_Count || T_Border_Used[p])
+        // An uncovered place is a picture, not a refused button.
+        if (!place.Clickable && place.Shows != Place_Shows::Picture)
             state.disabled = true;
-        const bool current = Game.No_Answer >= 0 && Game.No_Answer < Question_Slots
-                             && Game.Answer[static_cast<std::size_t>(Game.No_Answer)] == p;
-        state.selected = current && !T_Border_Visb[p];
+        state.selected = place.Shows == Place_Shows::Current_Question;
     } else if (const int t = Position(Strip_Cell, control); t >= 0) {
         state.focusable = true;
-        if (!Answering_Allowed(Game.State) || !T_Border_Visb[t])
+        const R_Place_State place = Strip_Place_State(*this, t);
+        if (!place.Clickable && place.Shows != Place_Shows::Picture)
             state.disabled = true;
     } else if (const int q = Position(Question_Label, control); q >= 0) {
         state.focusable = true;
@@ -359,7 +503,9 @@ void T_Form::Accessible_State(const QWidget *control, QAccessible::State &state)
 
 void T_Form::Announce_Changes(int region)
 {
-    if (!QAccessible::isActive())
+    // The end show redraws every cell twice a second: a flood of names that tells
+    // nothing new would hold up a screen reader's other news.
+    if (!QAccessible::isActive() || Game.State == Game_State::End_Show)
         return;
     auto tell = [this](std::size_t i, QWidget *control) {
         QString now = Accessible_Name(control);
@@ -387,10 +533,81 @@ void T_Form::Announce_Changes(int region)
 
 void T_Form::Announce_Answer()
 {
+    Announce(Told::Answer);
     if (!QAccessible::isActive())
         return;
     Told_Names.back() = Accessible_Name(l_A_Answer);
     Tell_Name_Changed(l_A_Answer);
+}
+
+void T_Form::Announce(Told what, int place)
+{
+    QString text;
+    switch (what) {
+    case Told::Uncovered:
+        text = Cell_Text(place + 1, Place_Shows::Picture,
+                         Pictogram_Name(std::max(T_Border_Pict[static_cast<std::size_t>(place)], 0)));
+        break;
+    case Told::Answer:
+        if (Game.State == Game_State::End_Show)
+            text = Text_Of(No_Error ? Said::Won : Said::Won_Spoilt).arg(Game.Count_NoHide);
+        else
+            text = Accessible_Name(l_A_Answer);
+        break;
+    case Told::Question:
+        text = Question_Text(QString::number(place + 1), false);
+        break;
+    case Told::Started:
+        text = Text_Of(Said::Started)
+                   .arg(Text_Of(G_Level.T_Level == Mode_Scored ? Said::Scored : Said::Warm_Up).toLower())
+                   .arg(G_Level.B_Level + 1);
+        break;
+    case Told::Abandoned:
+        text = Text_Of(Said::Abandoned);
+        break;
+    case Told::Unanswerable:
+        text = l_Unanswerable->text();
+        break;
+    case Told::Window:
+        text = Text_Of(Said::Window).arg(Game.Offset + 1).arg(Game.Offset + Window_Cells);
+        break;
+    case Told::Border_Start:
+        text = Text_Of(Said::Border_Start);
+        break;
+    case Told::Border_End:
+        text = Text_Of(Said::Border_End);
+        break;
+    case Told::Marked:
+        if (Keys && Keys->Marked())
+            text = QAccessible::queryAccessibleInterface(Keys->Marked())->text(QAccessible::Name);
+        break;
+    case Told::Mode:
+        text = Accessible_Name(tb_Warm_Play).toLower();
+        break;
+    }
+    if (text.isEmpty())
+        return;
+    // What one handler tells is said together once it has returned, so that a later
+    // word does not cut off an earlier one.
+    if (Pending_Announcement.isEmpty())
+        QMetaObject::invokeMethod(this, [this] { Say_Announcement(); }, Qt::QueuedConnection);
+    else
+        Pending_Announcement += QStringLiteral(". ");
+    Pending_Announcement += text;
+}
+
+void T_Form::Say_Announcement()
+{
+    // Shown again with its new text: that is what a screen reader speaks.
+    auto *announcer = static_cast<Announcer *>(Announcer_Widget);
+    announcer->Text = std::exchange(Pending_Announcement, QString());
+    announcer->hide();
+    announcer->show();
+}
+
+QString T_Form::Announced() const
+{
+    return static_cast<const Announcer *>(Announcer_Widget)->Text;
 }
 
 } // namespace rytm

@@ -4,25 +4,33 @@
 // game records whenever they are asked for.
 #pragma once
 
+#include "game/place_state.h"
+
 #include <QString>
 
 namespace rytm {
 
-// What a cell shows, as a screen reader tells it.
-enum class Cell_Shows {
-    Picture,          // an uncovered place: the pictogram's name
-    Covered,          // a hidden place that can still be uncovered, or an empty strip cell
-    Blocked,          // a hidden place the neighbour rule has blocked
-    Question,         // the hidden place of a question
-    Current_Question, // the hidden place of the question being answered
-};
-
 // "miejsce 12, jabłko", "miejsce 13, zakryte", ...; `picture` is used for Picture only.
-QString Cell_Text(int number, Cell_Shows shows, const QString &picture = {});
+QString Cell_Text(int number, Place_Shows shows, const QString &picture = {});
 
 // A question label by its caption ("40," or "40?"): "pytanie: który obrazek stoi na
 // miejscu 40?", or once answered "pytanie o miejsce 40: odpowiedź dobra".
 QString Question_Text(const QString &caption, bool answered);
+
+// What the window tells a screen reader as it happens, without the mark moving.
+enum class Told {
+    Uncovered,    // the place just uncovered and its picture
+    Answer,       // "dobrze" or "źle"; after the last right answer, the end of the game
+    Question,     // the question just chosen
+    Started,      // a new game: its mode and level
+    Abandoned,    // the running game was ended
+    Unanswerable, // a question can no longer be answered, and what to do
+    Window,       // the places the border window shows after a page
+    Border_Start, // a scroll that cannot go further
+    Border_End,
+    Marked,       // the marked control, when the border moved under the mark
+    Mode,         // the mode just chosen
+};
 
 // Makes the interfaces of the window's own control types. Before any control is made:
 // an interface, once asked for, stays with its control.

@@ -3,12 +3,14 @@
 #include "game/uGame.h"
 
 #include "assets/errors.h"
+#include "game/place_state.h"
 #include "view/pictogram_cache.h"
 #include "view/uPProc.h"
 
 #include <QPainter>
 
 #include <algorithm>
+#include <array>
 
 namespace rytm {
 
@@ -21,7 +23,12 @@ constexpr QRgb Fill_Paper = 0xFFFAFAFA;   // hidden places that are asked about
 constexpr QRgb Fill_Free = 0xFFD7E1E1;    // hidden places that can still be uncovered
 constexpr QRgb Fill_Blocked = 0xFFFCE99A; // hidden places that are blocked
 constexpr QRgb Fill_Background = 0xFFEFEBD6; // empty strip cells
-constexpr QRgb Fill_Missing = 0xFFE4E4E4;    // uncovered places whose picture cannot be read
+// An uncovered place whose picture cannot be read: a white cell crossed out, so that
+// nobody takes it for a covered place.
+constexpr QRgb Fill_Missing = 0xFFFFFFFF;
+constexpr QRgb Pen_Missing_Cross = 0xFFB03A2E;
+constexpr qreal Pen_Missing_Cross_Width = 2.0;
+constexpr int Missing_Cross_Inset = 6;
 
 constexpr int Strip_Size = 29;
 constexpr int Border_Size = 40;
@@ -53,11 +60,10 @@ enum class Look {
     Other_Question,
 };
 
-template <typename Flags>
-bool Flag_At(const Flags &flags, int i)
-{
-    return i >= Flags::Lo && i <= Flags::Hi && flags[i];
-}
+// How a border place is drawn, by what it shows (in the order of Place_Shows).
+constexpr std::array<Look, 5> Border_Look = {
+    Look::Picture, Look::Free, Look::Blocked, Look::Other_Question, Look::Current_Question,
+};
 
 void Draw_Mark(QPainter &p, int points, const QColor &colour)
 {
@@ -112,21 +118,16 @@ void T_Form::Draw_Cells(const QString &name, int first, int count)
         int place = index;
         int size = Strip_Size;
         if (r == Region_Strip) {
-            look = Flag_At(T_Border_Visb, place) ? Look::Picture : Look::Background;
+            look = Strip_Place_State(*this, place).Shows == Place_Shows::Picture ? Look::Picture : Look::Background;
         } else if (r == Region_Show) {
             look = Show_Mod == 0 ? Look::Picture : Show_Mod == 1 ? Look::Background : Look::Nothing;
         } else if (r == Region_Border) {
             place = index + Game.Offset;
             size = Border_Size;
-            const bool asked = std::find(Game.Answer.begin(), Game.Answer.end(), place) != Game.Answer.end();
-            const bool current = Game.No_Answer >= 0 && Game.No_Answer < Question_Slots
-                                 && Game.Answer[Game.No_Answer] == place;
-            if (Flag_At(T_Border_Visb, place))
+            look = Border_Look[static_cast<std::size_t>(Border_Place_State(*this, place).Shows)];
+            // The teacher's badge shows the whole border; the records stay the game's.
+            if (Badge_Held)
                 look = Look::Picture;
-            else if (!asked)
-                look = Flag_At(T_Border_Used, place) ? Look::Blocked : Look::Free;
-            else
-                look = current ? Look::Current_Question : Look::Other_Question;
         }
 
         QImage picture;
@@ -162,6 +163,11 @@ void T_Form::Draw_Cells(const QString &name, int first, int count)
                 break;
             case Look::Missing:
                 p.fillRect(QRect(0, 0, size, size), QColor::fromRgba(Fill_Missing));
+                p.setPen(QPen(QColor::fromRgba(Pen_Missing_Cross), Pen_Missing_Cross_Width));
+                p.drawLine(Missing_Cross_Inset, Missing_Cross_Inset, size - Missing_Cross_Inset,
+                           size - Missing_Cross_Inset);
+                p.drawLine(Missing_Cross_Inset, size - Missing_Cross_Inset, size - Missing_Cross_Inset,
+                           Missing_Cross_Inset);
                 Draw_Round_Border(p, size, panel);
                 Draw_Round_Frame(p, grey, size);
                 break;
@@ -191,6 +197,8 @@ void T_Form::Draw_Cells(const QString &name, int first, int count)
         cell->update();
         cell->setVisible(true);
     }
+    if (r == Region_Border)
+        Badge_Drawn = Badge_Held;
     Announce_Changes(r);
 }
 

@@ -84,6 +84,13 @@ bool Is_Press(int key)
     return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Select;
 }
 
+// Keys that act once per press, as a button clicks once however long it is held:
+// their auto-repeat is swallowed. Only the moves of the mark repeat.
+bool Acts_Once(int key)
+{
+    return Is_Press(key) || key == Qt::Key_Escape || key == Qt::Key_F1;
+}
+
 int Centre_X(const QWidget *control, const QWidget *form)
 {
     return control->mapTo(form, QPoint(control->width() / 2, 0)).x();
@@ -199,6 +206,8 @@ bool Keyboard_Play::Key(const QKeyEvent &event)
     if (event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))
         return false; // combinations with Ctrl or Alt are not game keys
     const int key = event.key();
+    if (event.isAutoRepeat() && Acts_Once(key))
+        return true; // a held key has already done its press
     const bool press = Is_Press(key);
     if (!Form._Help->isHidden()) {
         // Under the rules only the rules take a click: any of these keys closes them.
@@ -326,7 +335,14 @@ void Keyboard_Play::Scroll_Border(int places)
     QScrollBar *bar = Form.sc_Navig;
     if (!bar->isEnabled())
         return;
-    bar->setValue(bar->value() + places);
+    const int before = bar->value();
+    bar->setValue(before + places);
+    // The mark stays on its cell while the border moves under it: what it shows now, or
+    // that the border ends here, is told.
+    if (bar->value() == before)
+        Form.Announce(places < 0 ? Told::Border_Start : Told::Border_End);
+    else
+        Form.Announce(std::abs(places) == 1 ? Told::Marked : Told::Window);
 }
 
 void Keyboard_Play::Show_Mark()
@@ -361,10 +377,17 @@ void Keyboard_Play::Place_Mark()
     Frame->show();
 }
 
+QWidget *Keyboard_Play::Focused() const
+{
+    if (!Form._Help->isHidden())
+        return Form._Help;
+    return Shown ? Marked() : nullptr;
+}
+
 void Keyboard_Play::Tell_Focus()
 {
-    QWidget *control = Marked();
-    if (!Shown || !control || !QAccessible::isActive())
+    QWidget *control = Focused();
+    if (!control || !QAccessible::isActive())
         return;
     QAccessibleEvent focus(control, QAccessible::Focus);
     QAccessible::updateAccessibility(&focus);

@@ -38,6 +38,11 @@ public:
     QWidget *Mark() const { return Frame; }
     // The line of keys shown over the rules while the keyboard is in use.
     QWidget *Help_Line() const { return Keys_Line; }
+    // The control assistive technology is told has the focus: the rules while they are
+    // up (they take every key and click), else the marked control once a key was used.
+    QWidget *Focused() const;
+    // Tells assistive technology where the focus is now.
+    void Tell_Focus();
 
     // The controls of a part in order; the question labels count only while they ask.
     QList<QWidget *> Controls(Key_Zone zone) const;
@@ -58,7 +63,6 @@ private:
     void Show_Mark();
     void Hide_Mark();
     void Place_Mark();
-    void Tell_Focus();
 
     T_Form &Form;
     QWidget *Frame;

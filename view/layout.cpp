@@ -720,8 +720,12 @@ void T_Form::Wire_Events()
 
 bool T_Form::event(QEvent *event)
 {
-    if (event->type() == QEvent::WindowActivate)
+    if (event->type() == QEvent::WindowActivate) {
         FormActivate();
+        // A screen reader hears where the focus is as the window comes up: the rules.
+        if (Keys)
+            Keys->Tell_Focus();
+    }
     return QWidget::event(event);
 }
 

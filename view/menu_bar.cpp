@@ -5,6 +5,8 @@
 
 #include "app/application.h"
 #include "app/language.h"
+#include "game/place_state.h"
+#include "view/keyboard.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -45,12 +47,6 @@ const QString &Warm_Play_Hint(bool scored, bool running)
                 (*hints)[s][r] = QCoreApplication::translate("Window", Warm_Play_Hints[s][r]);
     }
     return (*hints)[scored ? 1 : 0][running ? 1 : 0];
-}
-
-// The mode and level buttons take clicks only while no game runs.
-bool Choice_Open(int state)
-{
-    return state == Game_State::None || state == Game_State::Over;
 }
 
 // Property changes that cost nothing when the value stands: the hook runs them
@@ -104,6 +100,7 @@ void T_Form::tb_Warm_PlayClick(QObject * /*sender*/)
     G_Level.T_Level = scored ? Mode_Scored : Mode_Warm_Up;
     p_INResult->setVisible(scored);
     G_Level.S_Level = G_Level.T_Level + G_Level.B_Level;
+    Announce(Told::Mode);
 }
 
 void T_Form::tb_Enabled_Move(T_Picture_Button *button, int /*shift*/, int /*x*/, int /*y*/)
@@ -133,6 +130,9 @@ void T_Form::_Help_Click(QObject * /*sender*/)
     T_Application::Process_Events();
     if (Game.State == Game_State::Over)
         Draw_Period_Frame(From_BGR(Colour_Maroon));
+    // Up, the rules hold the focus, so that a screen reader reads them.
+    if (Keys)
+        Keys->Tell_Focus();
 }
 
 void T_Form::tb_SoundClick(QObject * /*sender*/)
@@ -185,28 +185,22 @@ void T_Form::i_ProjektMouseDown(Qt::MouseButton button, int shift, int /*x*/, in
 {
     if (!Teacher_Mode(Base_W))
         return;
-    // The release gives back exactly what the press took: the child's own uncovered
-    // places stay uncovered, so its count and the strip are as they were.
-    for (int i = -1; i <= Place_Count; ++i) {
-        if (!T_Border_Visb[i]) {
-            T_Border_Visb[i] = true;
-            Badge_Uncovered.push_back(i);
-        }
-    }
+    // Holding the badge only changes the picture: the records stay the game's, so the
+    // rules, the count and the best results never see a border uncovered by the badge.
+    Badge_Held = true;
     if (button == Qt::LeftButton && shift == (Shift::Ctrl_Key | Shift::Left))
         Draw_Cells(Region_Name(Region_Border), 0, Window_Cells);
 }
 
-void T_Form::i_ProjektMouseUp(Qt::MouseButton button, int shift, int /*x*/, int /*y*/)
+void T_Form::i_ProjektMouseUp(Qt::MouseButton /*button*/, int /*shift*/, int /*x*/, int /*y*/)
 {
-    // Undone even when the marker file went away while the button was held: the
-    // places must not stay uncovered for the game's later draws.
-    for (int i : Badge_Uncovered)
-        T_Border_Visb[i] = false;
-    Badge_Uncovered.clear();
-    if (!Teacher_Mode(Base_W))
+    // Ended even when the marker file went away while the button was held. Whichever
+    // was let go first, Ctrl or the button, a window showing the whole border goes
+    // back to the game as it is.
+    if (!Badge_Held)
         return;
-    if (button == Qt::LeftButton && shift == Shift::Ctrl_Key)
+    Badge_Held = false;
+    if (Badge_Drawn)
         Draw_Cells(Region_Name(Region_Border), 0, Window_Cells);
 }
 

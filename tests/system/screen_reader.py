@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the running game's accessible tree over AT-SPI, as a screen reader does.
 
-    screen_reader.py names                     every name in the window, one a line
+    screen_reader.py names [--in NAME]         every role and name in the window, one a line
     screen_reader.py has NAME... [--wait S]    each NAME is some control's name (exit 1 if not)
     screen_reader.py match REGEX [--focused] [--in NAME] [--wait S]
                                                prints the first name matching REGEX
@@ -105,7 +105,7 @@ def main(argv):
         args.remove("--focused")
 
     if command == "names":
-        for control in poll(lambda: controls() or None, wait) or []:
+        for control in poll(lambda: controls(inside) or None, wait) or []:
             print(f"{control.getRoleName()}\t{control.name}")
         return 0
 
