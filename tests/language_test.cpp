@@ -80,7 +80,7 @@ TEST(Language, WindowSpeaksTheChosenLanguage)
         form.Base_B = rytm::testing::Group_Store();
         EXPECT_EQ(form.l_NStatist_0->text(), QString::fromUtf8(c.Count));
         EXPECT_EQ(form.tb_Start->toolTip(), QString::fromUtf8(c.Start_Hint));
-        EXPECT_EQ(form.tb_Start->accessibleName(), QString::fromUtf8(c.Start_Name));
+        EXPECT_EQ(form.Accessible_Name(form.tb_Start), QString::fromUtf8(c.Start_Name));
         EXPECT_EQ(form.Accessible_Name(form.Border_Cell[0]), QString::fromUtf8(c.Cell_Name));
         // The mode button's hint comes from the control state, which runs before every event.
         form.Refresh_Controls();
