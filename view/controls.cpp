@@ -18,6 +18,12 @@ constexpr QRgb Bevel_Shadow = qRgb(160, 160, 160);
 constexpr QRgb Caption_Button_Face = qRgb(240, 240, 240);
 constexpr int Glyph_States = 4;
 
+// A picture of `size` logical pixels at `density` device pixels per logical pixel.
+QSize Device_Size(const QSize &size, qreal density)
+{
+    return (QSizeF(size) * density).toSize();
+}
+
 const char *Face_Name(Face face)
 {
     return face == Face::Verdana ? "Verdana" : "Courier New";
@@ -171,8 +177,10 @@ void T_Label::Set_Bold(bool bold)
 
 void T_Label::Canvas_Rectangle(int x1, int y1, int x2, int y2, const QColor &pen)
 {
-    if (Layer.size() != size()) {
-        QImage grown(size(), QImage::Format_ARGB32_Premultiplied);
+    const qreal density = devicePixelRatio();
+    if (Layer.size() != Device_Size(size(), density) || Layer.devicePixelRatio() != density) {
+        QImage grown(Device_Size(size(), density), QImage::Format_ARGB32_Premultiplied);
+        grown.setDevicePixelRatio(density);
         grown.fill(Qt::transparent);
         if (!Layer.isNull()) {
             QPainter copy(&grown);
@@ -258,8 +266,11 @@ const QImage &T_Image::Picture() const
 QImage &T_Image::Bitmap()
 {
     Take_Pending();
-    if (Shown.size() != size() || Shown.format() != QImage::Format_ARGB32_Premultiplied) {
-        QImage made(size(), QImage::Format_ARGB32_Premultiplied);
+    const qreal density = devicePixelRatio();
+    if (Shown.size() != Device_Size(size(), density) || Shown.devicePixelRatio() != density
+        || Shown.format() != QImage::Format_ARGB32_Premultiplied) {
+        QImage made(Device_Size(size(), density), QImage::Format_ARGB32_Premultiplied);
+        made.setDevicePixelRatio(density);
         made.fill(Qt::white);
         if (!Shown.isNull()) {
             QPainter copy(&made);
@@ -270,9 +281,21 @@ QImage &T_Image::Bitmap()
     return Shown;
 }
 
+void T_Image::Draw(Drawing drawing)
+{
+    Last_Drawing = std::move(drawing);
+    QPainter painter(&Bitmap());
+    Last_Drawing(painter);
+}
+
 void T_Image::paintEvent(QPaintEvent *)
 {
     Take_Pending();
+    // The window came to a screen of another density since the cell was drawn.
+    if (Last_Drawing && Shown.devicePixelRatio() != devicePixelRatio()) {
+        QPainter again(&Bitmap());
+        Last_Drawing(again);
+    }
     if (Shown.isNull())
         return;
     QPainter painter(this);
@@ -363,7 +386,9 @@ QSize T_Picture_Button::sizeHint() const
 {
     if (Strip.isNull())
         return fontMetrics().size(Qt::TextSingleLine, text()) + QSize(8, 8);
-    return {Strip.width() / Glyph_States, Strip.height()};
+    // In logical pixels: a strip drawn for a denser screen says so by its ratio.
+    const QSizeF strip = Strip.deviceIndependentSize();
+    return QSizeF(strip.width() / Glyph_States, strip.height()).toSize();
 }
 
 void T_Picture_Button::paintEvent(QPaintEvent *)
@@ -377,10 +402,12 @@ void T_Picture_Button::paintEvent(QPaintEvent *)
         painter.drawText(rect(), Qt::AlignCenter, text());
         return;
     }
+    // The source in the strip's own pixels, the place in the button's logical ones.
     const int w = Strip.width() / Glyph_States;
     const int h = Strip.height();
     const QRect source(Glyph_Index() * w, 0, w, h);
-    const QPoint at((width() - w) / 2, (height() - h) / 2);
+    const QSize glyph = sizeHint();
+    const QPoint at((width() - glyph.width()) / 2, (height() - glyph.height()) / 2);
     painter.drawImage(at, Strip, source);
     // A flat button shows its edge only under the mouse.
     if (Hovered && isEnabled())
