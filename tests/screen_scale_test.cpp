@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing at a screen's scale: the window taken to a new scale while it runs, and the
-// cells drawn at the screen's density, with detail finer than a logical pixel.
+// cells and pictures drawn at the screen's density, with detail finer than a logical pixel.
 #include "app/screen_scale.h"
+#include "assets/artwork.h"
+#include "assets/artwork_draw.h"
 #include "window_fixture.h"
 
 #include <QGuiApplication>
@@ -133,4 +135,31 @@ TEST_F(Window_Test, CellsDrawnAtTheScreensDensity)
     f.Draw_Cells(Region_Name(Region_Border), 0, 3);
     for (const Case &c : cases)
         EXPECT_EQ(f.Border_Cell[c.Index]->Picture(), at_one[static_cast<std::size_t>(&c - cases)]) << c.What;
+}
+
+// The window's pictures drawn at scale 2 carry detail that the shipped scale-1 files,
+// enlarged, cannot: the rules page's title, a button's lettering, the splash.
+TEST(ScreenScale, PicturesDrawnAtTheScreensDensity)
+{
+    struct Case {
+        const char *Alias;
+        QRect Area; // in logical pixels
+    };
+    const Case cases[] = {
+        {"help.png", QRect(400, 10, 240, 50)},     // the rules title
+        {"glyph_help.png", QRect(50, 5, 90, 33)},  // "Zasady" on the rules button
+        {"glyph_warm_play.png", QRect(0, 40, 77, 14)}, // the mode button's caption
+        {"splash.png", QRect(170, 14, 600, 74)},   // the name
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Alias);
+        const QImage one = Read_Artwork(QLatin1String(c.Alias), 1).copy(c.Area);
+        const QImage two = Read_Artwork(QLatin1String(c.Alias), 2);
+        const QImage sharp = two.copy(QRect(c.Area.topLeft() * 2, c.Area.size() * 2));
+        const double native = Detail_Below_Logical_Pixel(sharp);
+        const double enlarged = Detail_Below_Logical_Pixel(Enlarged(one));
+        std::printf("[ figures  ] %s: detail below a logical pixel %.1f drawn at 2, %.1f enlarged\n", c.Alias,
+                    native, enlarged);
+        EXPECT_GT(native, Sharper_By * enlarged);
+    }
 }
