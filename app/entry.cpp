@@ -59,7 +59,10 @@ int Run_Program(int argc, char **argv, const std::function<void(T_Form &)> &star
         Apply_Screen_Scale(QGuiApplication::primaryScreen(), decision.Scale);
     // On a display the game refuses, its box comes first and no splash at all.
     std::unique_ptr<T_Ue> splash;
-    if (decision.Verdict == Display_Verdict::Run) {
+    // Where the window system stacks new windows above older ones and takes no request
+    // to keep one on top, the splash can only come after the main window.
+    const bool splash_after_form = !Whole_Window_Alpha();
+    if (decision.Verdict == Display_Verdict::Run && !splash_after_form) {
         splash = std::make_unique<T_Ue>();
         Show_Splash_First(*splash);
     }
@@ -69,13 +72,13 @@ int Run_Program(int argc, char **argv, const std::function<void(T_Form &)> &star
     // never give, leaving the program running without its game.
     if (form.Miss_Resolution || form.Miss_LCD)
         return Exit_Display_Refused;
+    // The main window goes on screen behind the splash.
+    form.show();
     if (!splash) {
         splash = std::make_unique<T_Ue>();
         splash->show();
     }
     splash->Set_Main_Form(&form);
-    // The main window goes on screen behind the splash.
-    form.show();
     splash->raise();
     if (started)
         QTimer::singleShot(0, &form, [&] { started(form); });

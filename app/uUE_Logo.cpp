@@ -23,6 +23,11 @@ constexpr QRect Flush_Pixel(0, 0, 1, 1);
 
 } // namespace
 
+bool Whole_Window_Alpha()
+{
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 T_Ue::T_Ue(T_Form *main_form) : QWidget(nullptr), Main_Form(main_form)
 {
     setObjectName(QStringLiteral("_Ue"));
@@ -69,10 +74,14 @@ void T_Ue::t_UETimer()
     if (!isVisible())
         return;
     Splash_Alpha -= Splash_Alpha_Step;
-    setWindowOpacity(Splash_Alpha / Alpha_Opaque);
-    // The new alpha waits in the toolkit's output to the window system until
-    // something else is sent; a repaint of one pixel sends it with the next frame.
-    update(Flush_Pixel);
+    // Where the window system cannot blend a whole window (Wayland has no such
+    // request), the splash stays opaque for as long as the fade would take.
+    if (Whole_Window_Alpha()) {
+        setWindowOpacity(Splash_Alpha / Alpha_Opaque);
+        // The new alpha waits in the toolkit's output to the window system until
+        // something else is sent; a repaint of one pixel sends it with the next frame.
+        update(Flush_Pixel);
+    }
     if (Splash_Alpha <= Splash_Alpha_Floor) {
         close();
         if (Main_Form)

@@ -5,7 +5,7 @@
 # To build and run the game.
 RYTM_BUILD_PACKAGES=(
     cmake g++ make pkg-config
-    qt6-base-dev qt6-base-private-dev qt6-multimedia-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
+    qt6-base-dev qt6-base-private-dev qt6-multimedia-dev qt6-svg-dev qt6-qpa-plugins qt6-wayland libgl-dev
     libpng-dev zlib1g-dev libpulse-dev
     fonts-dejavu-core fonts-liberation
 )
@@ -17,7 +17,7 @@ RYTM_PACKAGE_PACKAGES=(
 RYTM_TEST_PACKAGES=(
     "${RYTM_PACKAGE_PACKAGES[@]}" desktop-file-utils appstream
     googletest libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth x11-xserver-utils x11-utils xdotool x11-apps imagemagick
+    xvfb xauth x11-xserver-utils x11-utils xdotool x11-apps imagemagick weston
     pulseaudio pulseaudio-utils
     dbus at-spi2-core python3-pyatspi
     clang libclang-rt-dev
