@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/uUE_Logo.h"
 
-#include "assets/artwork.h"
 #include "game/uGame.h"
 #include "view/controls.h"
 
@@ -48,7 +47,7 @@ T_Ue::T_Ue(T_Form *main_form) : QWidget(nullptr), Main_Form(main_form)
     i_UE->setGeometry(Bevel_Width, Bevel_Width, Splash_Width - 2 * Bevel_Width,
                       Panel_Height - 2 * Bevel_Width);
     // A missing picture leaves the panel plain; the splash still fades.
-    i_UE->Set_Picture(Read_Artwork(QStringLiteral("splash.png")));
+    i_UE->Set_Artwork(QStringLiteral("splash.png"));
 
     t_UE = new QTimer(this);
     t_UE->setObjectName(QStringLiteral("t_UE"));

@@ -72,8 +72,8 @@ constexpr double Sharper_By = 2;
 } // namespace
 
 // A new scale takes the shown window there whole: the same logical size, its device
-// pixels and its backing store at the new ratio, and its cells drawn again at it; the
-// old scale given back restores all of it.
+// pixels and its backing store at the new ratio, its cells and pictures drawn again at
+// it; the old scale given back restores all of it.
 TEST_F(Window_Test, ApplyScreenScaleRedrawsTheWindow)
 {
     T_Form &f = *Form;
@@ -94,6 +94,12 @@ TEST_F(Window_Test, ApplyScreenScaleRedrawsTheWindow)
         EXPECT_EQ(f.Border_Cell[0]->Picture().devicePixelRatio(), scale);
         EXPECT_EQ(f.Border_Cell[0]->Picture().size(), (QSizeF(40, 40) * scale).toSize());
         EXPECT_EQ(cell.size(), (QSizeF(40, 40) * scale).toSize());
+        // So are the window's pictures and button strips, from their drawing at the scale.
+        f.i_Help->grab();
+        f.tb_Start->grab();
+        EXPECT_EQ(f.i_Help->Picture().devicePixelRatio(), scale);
+        EXPECT_EQ(f.tb_Start->Glyph().devicePixelRatio(), scale);
+        EXPECT_EQ(f.tb_Start->sizeHint(), QSize(55, 56));
     }
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/controls.h"
 
+#include "assets/artwork.h"
+
 #include <QButtonGroup>
 #include <QEnterEvent>
 #include <QGridLayout>
@@ -239,6 +241,7 @@ void T_Image::Set_Picture(const QImage &picture)
 {
     Pending = {};
     Shown = picture;
+    Artwork.clear();
     update();
 }
 
@@ -246,7 +249,17 @@ void T_Image::Set_Picture(std::shared_future<QImage> picture)
 {
     Shown = QImage();
     Pending = std::move(picture);
+    Artwork.clear();
     update();
+}
+
+void T_Image::Set_Artwork(const QString &alias, bool aside)
+{
+    if (aside)
+        Set_Picture(Read_Artwork_Later(alias));
+    else
+        Set_Picture(Read_Artwork(alias));
+    Artwork = alias;
 }
 
 void T_Image::Take_Pending() const
@@ -291,7 +304,9 @@ void T_Image::Draw(Drawing drawing)
 void T_Image::paintEvent(QPaintEvent *)
 {
     Take_Pending();
-    // The window came to a screen of another density since the cell was drawn.
+    // The window came to a screen of another density since the picture was made.
+    if (!Artwork.isEmpty() && Shown.devicePixelRatio() != devicePixelRatio())
+        Shown = Read_Artwork(Artwork, devicePixelRatio());
     if (Last_Drawing && Shown.devicePixelRatio() != devicePixelRatio()) {
         QPainter again(&Bitmap());
         Last_Drawing(again);
@@ -346,9 +361,21 @@ T_Picture_Button::T_Picture_Button(QWidget *parent) : QAbstractButton(parent)
 
 void T_Picture_Button::Set_Glyph(const QImage &strip)
 {
+    Artwork.clear();
+    Key_Glyph(strip);
+    update();
+}
+
+void T_Picture_Button::Set_Glyph_Artwork(const QString &alias)
+{
+    Set_Glyph(Read_Artwork(alias));
+    Artwork = alias;
+}
+
+void T_Picture_Button::Key_Glyph(const QImage &strip)
+{
     if (strip.isNull()) {
         Strip = QImage();
-        update();
         return;
     }
     QImage glyph = strip.convertToFormat(QImage::Format_ARGB32);
@@ -360,7 +387,6 @@ void T_Picture_Button::Set_Glyph(const QImage &strip)
                 line[x] = qRgba(0, 0, 0, 0);
     }
     Strip = glyph;
-    update();
 }
 
 void T_Picture_Button::Set_Mode(Button_Mode mode)
@@ -393,6 +419,9 @@ QSize T_Picture_Button::sizeHint() const
 
 void T_Picture_Button::paintEvent(QPaintEvent *)
 {
+    // The window came to a screen of another density since the strip was made.
+    if (!Artwork.isEmpty() && Strip.devicePixelRatio() != devicePixelRatio())
+        Key_Glyph(Read_Artwork(Artwork, devicePixelRatio()));
     QPainter painter(this);
     if (Strip.isNull()) {
         painter.fillRect(rect(), QColor(Caption_Button_Face));

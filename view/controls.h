@@ -126,6 +126,9 @@ public:
     void Set_Picture(const QImage &picture);
     // A picture still being decoded elsewhere: it is taken when first drawn or asked for.
     void Set_Picture(std::shared_future<QImage> picture);
+    // One of the window's pictures by its name ("help.png"), decoded on another thread when
+    // `aside`; read again at the new density when the window comes to another scale.
+    void Set_Artwork(const QString &alias, bool aside = false);
     const QImage &Picture() const;
     // The picture to draw into, made of the control's size at the window's density
     // (white) when missing or of another size or density.
@@ -154,6 +157,7 @@ private:
 
     mutable QImage Shown;
     mutable std::shared_future<QImage> Pending;
+    QString Artwork;
     Drawing Last_Drawing;
     bool Pressed = false;
 };
@@ -174,6 +178,9 @@ public:
     int Tag = 0;
 
     void Set_Glyph(const QImage &strip);
+    // A strip of the window's pictures by its name, read again at the new density when the
+    // window comes to another scale.
+    void Set_Glyph_Artwork(const QString &alias);
     const QImage &Glyph() const { return Strip; }
     void Set_Mode(Button_Mode mode);
     Button_Mode Mode() const { return Kind; }
@@ -201,7 +208,10 @@ protected:
     void enterEvent(QEnterEvent *event) override;
 
 private:
+    void Key_Glyph(const QImage &strip);
+
     QImage Strip;
+    QString Artwork;
     bool Hovered = false;
     Button_Mode Kind = Button_Mode::Push;
 };
