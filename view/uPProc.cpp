@@ -122,6 +122,30 @@ void Draw_Round_Border(QPainter &canvas, int a, const QColor &colour)
     canvas.drawImage(QPoint(-Border_Reach, -Border_Reach), found->second);
 }
 
+namespace {
+
+// A redraw of the board scales the same few pictograms again and again (the whole border
+// window and strip on every click); on a scaled screen, with four times the pixels and
+// more, that is most of a click's time. The scaled pictures are kept by the decoded
+// picture they come from, a few screens' worth.
+constexpr std::size_t Scaled_Kept = 256;
+
+QImage Scaled_Pictogram(const QImage &picture, int side, qreal density)
+{
+    static std::map<std::tuple<qint64, int, int>, QImage> kept;
+    const auto key = std::make_tuple(picture.cacheKey(), side, Device_Pixels(Density_Hundredths, density));
+    const auto found = kept.find(key);
+    if (found != kept.end())
+        return found->second;
+    if (kept.size() >= Scaled_Kept)
+        kept.clear();
+    QImage scaled = picture.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    scaled.setDevicePixelRatio(density);
+    return kept.emplace(key, scaled).first->second;
+}
+
+} // namespace
+
 void Draw_Pictogram(QPainter &surface, const QImage &picture, int a, const QColor &border,
                     const QPen &frame)
 {
@@ -131,10 +155,7 @@ void Draw_Pictogram(QPainter &surface, const QImage &picture, int a, const QColo
     // Scaling once with area averaging looks better than sampling while drawing; at the
     // surface's density, so a scaled screen gets the pictogram's own detail.
     const qreal density = Density(surface);
-    const int side = Device_Pixels(a, density);
-    QImage scaled = picture.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    scaled.setDevicePixelRatio(density);
-    surface.drawImage(QPoint(0, 0), scaled);
+    surface.drawImage(QPoint(0, 0), Scaled_Pictogram(picture, Device_Pixels(a, density), density));
     Draw_Round_Border(surface, a, border);
     Draw_Round_Frame(surface, frame, a);
 }
