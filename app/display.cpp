@@ -12,7 +12,7 @@ namespace {
 
 std::optional<Display_Metrics> Override;
 
-int Device_Pixels(double logical, double ratio)
+int Device_Pixels(int logical, double ratio)
 {
     return static_cast<int>(std::lround(logical * ratio));
 }
@@ -25,9 +25,9 @@ Display_Metrics Read_Display_Metrics()
     if (!screen)
         return {};
     const double ratio = screen->devicePixelRatio();
-    return {Device_Pixels(screen->logicalDotsPerInch(), ratio),
-            Device_Pixels(screen->geometry().width(), ratio),
-            Device_Pixels(screen->geometry().height(), ratio)};
+    return {static_cast<int>(std::lround(screen->logicalDotsPerInch())),
+            Device_Pixels(screen->geometry().width(), ratio), Device_Pixels(screen->geometry().height(), ratio),
+            ratio};
 }
 
 Display_Metrics Current_Display()

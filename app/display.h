@@ -6,7 +6,8 @@
 
 namespace rytm {
 
-// The window is laid out pixel for pixel for this display.
+// The window is laid out pixel for pixel in logical pixels of this resolution; the
+// toolkit's scaling draws them at the screen's own density.
 constexpr int Required_Dpi = 96;
 constexpr int Min_Screen_Width = 800;
 constexpr int Min_Screen_Height = 600;
@@ -14,24 +15,45 @@ constexpr int Min_Screen_Height = 600;
 constexpr int Form_Outer_Width = 800;
 constexpr int Form_Outer_Height = 600;
 
-// The primary screen in device pixels: its logical resolution and its size.
+// The primary screen: the program's own logical resolution (96 wherever the toolkit
+// scales), its size in device pixels and the device pixels per logical pixel.
 struct Display_Metrics {
     int Dpi = 0;
     int Width = 0;
     int Height = 0;
+    double Scale = 1.0;
 };
 
-// What the toolkit reports, undone of any scaling it applies to windows, so that a
-// 120 dpi screen reads as 120 even where the toolkit would draw at 1.25x.
 Display_Metrics Read_Display_Metrics();
 
 // The display the start-up checks: the real one unless a test has put its own.
 Display_Metrics Current_Display();
 
-// Whether the game runs on this display: its resolution and at least its smallest size.
-constexpr bool Display_Accepted(const Display_Metrics &d)
+enum class Display_Verdict {
+    Run,
+    Refuse_Resolution, // the resolution box: the toolkit does not scale the program
+    Refuse_Size,       // the size box: fewer device pixels than the window needs
+};
+
+struct Display_Decision {
+    Display_Verdict Verdict = Display_Verdict::Run;
+    double Scale = 1.0; // device pixels per logical pixel to run at
+};
+
+// What the start-up does on a display. The resolution is checked first, so a display
+// gets one box at most. A screen with the device pixels for the window but too few
+// logical ones at its own scale (1920 x 1080 at 200 %) gets the largest scale at
+// which the window fits, never less than 1.
+constexpr Display_Decision Decide_Display(const Display_Metrics &d)
 {
-    return d.Dpi == Required_Dpi && d.Width >= Min_Screen_Width && d.Height >= Min_Screen_Height;
+    if (d.Dpi != Required_Dpi)
+        return {Display_Verdict::Refuse_Resolution, d.Scale};
+    if (d.Width < Min_Screen_Width || d.Height < Min_Screen_Height)
+        return {Display_Verdict::Refuse_Size, d.Scale};
+    const double fit_width = static_cast<double>(d.Width) / Form_Outer_Width;
+    const double fit_height = static_cast<double>(d.Height) / Form_Outer_Height;
+    const double fit = fit_width < fit_height ? fit_width : fit_height;
+    return {Display_Verdict::Run, d.Scale > fit ? fit : d.Scale};
 }
 
 // Puts a display in place of the real one while it lives (tests).

@@ -4,6 +4,7 @@
 #include "app/application.h"
 #include "app/display.h"
 #include "app/language.h"
+#include "app/screen_scale.h"
 #include "app/uUE_Logo.h"
 #include "assets/artwork.h"
 #include "game/uGame.h"
@@ -42,12 +43,9 @@ void Show_Splash_First(T_Ue &splash)
 
 int Run_Program(int argc, char **argv, const std::function<void(T_Form &)> &started)
 {
-    // The window is laid out pixel for pixel: it is drawn 1:1 or not at all, so the
-    // toolkit must not scale it, and the display check must see the screen's own
-    // resolution rather than a scaled 96.
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    qunsetenv("QT_SCALE_FACTOR");
-    qunsetenv("QT_SCREEN_SCALE_FACTORS");
+    // The window is laid out in logical pixels and the toolkit draws them at the screen's
+    // density; 125 % and 150 % stay what they are rather than rounded to 1 or 2. The
+    // user's own scale variables hold.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
 
     T_Application app(argc, argv);
@@ -57,9 +55,18 @@ int Run_Program(int argc, char **argv, const std::function<void(T_Form &)> &star
     const Language_Scope language(Choose_Language(app.arguments(), QLocale::system().uiLanguages()));
 
     Ensure_Artwork();
+    // A screen too small in logical pixels at its own scale gets the largest scale at
+    // which the window fits, before any window is made.
+    const Display_Metrics display = Current_Display();
+    const Display_Decision decision = Decide_Display(display);
+    if (decision.Verdict == Display_Verdict::Run && decision.Scale != display.Scale)
+        Apply_Screen_Scale(QGuiApplication::primaryScreen(), decision.Scale);
     // On a display the game refuses, its box comes first and no splash at all.
     std::unique_ptr<T_Ue> splash;
-    if (Display_Accepted(Current_Display())) {
+    // Where the window system stacks new windows above older ones and takes no request
+    // to keep one on top, the splash can only come after the main window.
+    const bool splash_after_form = !Whole_Window_Alpha();
+    if (decision.Verdict == Display_Verdict::Run && !splash_after_form) {
         splash = std::make_unique<T_Ue>();
         Show_Splash_First(*splash);
     }
@@ -69,13 +76,13 @@ int Run_Program(int argc, char **argv, const std::function<void(T_Form &)> &star
     // never give, leaving the program running without its game.
     if (form.Miss_Resolution || form.Miss_LCD)
         return Exit_Display_Refused;
+    // The main window goes on screen behind the splash.
+    form.show();
     if (!splash) {
         splash = std::make_unique<T_Ue>();
         splash->show();
     }
     splash->Set_Main_Form(&form);
-    // The main window goes on screen behind the splash.
-    form.show();
     splash->raise();
     if (started)
         QTimer::singleShot(0, &form, [&] { started(form); });

@@ -57,16 +57,18 @@ void T_Form::FormCreate()
     T_Application::Set_Show_Hint(true);
     T_Application::Set_Hint_Hide_Pause(Hint_Time_Normal_Ms);
 
-    // The layout is pixel-fixed: any other display is refused, with one box.
+    // The layout is fixed in logical pixels, which the toolkit scales to the screen: a
+    // display it does not scale, or one too small for the window, is refused with one box.
     const Display_Metrics display = Current_Display();
-    if (display.Dpi != Required_Dpi) {
+    const Display_Verdict verdict = Decide_Display(display).Verdict;
+    if (verdict == Display_Verdict::Refuse_Resolution) {
         Miss_Resolution = true;
         Msg_Resolution(display.Dpi, Resolution_Refused);
         return;
     }
     // The layout has fixed the client area already; the frame is the window system's.
     Miss_LCD = false;
-    if (display.Width < Min_Screen_Width || display.Height < Min_Screen_Height) {
+    if (verdict == Display_Verdict::Refuse_Size) {
         Msg_Screen_Size(display.Width, display.Height, Form_Outer_Width, Form_Outer_Height);
         Miss_LCD = true;
         return;

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/uUE_Logo.h"
 
-#include "assets/artwork.h"
 #include "game/uGame.h"
 #include "view/controls.h"
 
@@ -23,6 +22,11 @@ constexpr QRect Flush_Pixel(0, 0, 1, 1);
 
 } // namespace
 
+bool Whole_Window_Alpha()
+{
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 T_Ue::T_Ue(T_Form *main_form) : QWidget(nullptr), Main_Form(main_form)
 {
     setObjectName(QStringLiteral("_Ue"));
@@ -43,7 +47,7 @@ T_Ue::T_Ue(T_Form *main_form) : QWidget(nullptr), Main_Form(main_form)
     i_UE->setGeometry(Bevel_Width, Bevel_Width, Splash_Width - 2 * Bevel_Width,
                       Panel_Height - 2 * Bevel_Width);
     // A missing picture leaves the panel plain; the splash still fades.
-    i_UE->Set_Picture(Read_Artwork(QStringLiteral("splash.png")));
+    i_UE->Set_Artwork(QStringLiteral("splash.png"));
 
     t_UE = new QTimer(this);
     t_UE->setObjectName(QStringLiteral("t_UE"));
@@ -69,10 +73,14 @@ void T_Ue::t_UETimer()
     if (!isVisible())
         return;
     Splash_Alpha -= Splash_Alpha_Step;
-    setWindowOpacity(Splash_Alpha / Alpha_Opaque);
-    // The new alpha waits in the toolkit's output to the window system until
-    // something else is sent; a repaint of one pixel sends it with the next frame.
-    update(Flush_Pixel);
+    // Where the window system cannot blend a whole window (Wayland has no such
+    // request), the splash stays opaque for as long as the fade would take.
+    if (Whole_Window_Alpha()) {
+        setWindowOpacity(Splash_Alpha / Alpha_Opaque);
+        // The new alpha waits in the toolkit's output to the window system until
+        // something else is sent; a repaint of one pixel sends it with the next frame.
+        update(Flush_Pixel);
+    }
     if (Splash_Alpha <= Splash_Alpha_Floor) {
         close();
         if (Main_Form)

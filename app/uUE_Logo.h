@@ -20,6 +20,10 @@ constexpr int Splash_Alpha_Step = 2;
 constexpr int Splash_Alpha_Floor = 2;
 constexpr int Splash_Tick_Ms = 20;
 
+// Whether the window system blends a whole window with an alpha (the fade), and keeps
+// a window above others on request; Wayland does neither.
+bool Whole_Window_Alpha();
+
 class T_Ue : public QWidget {
     Q_OBJECT
 public:

@@ -14,13 +14,22 @@ namespace rytm {
 // Calling it again does nothing.
 void Ensure_Artwork();
 
-// Decodes one picture of the resources by its alias ("help.png"); a null image when it is
-// missing or broken. Every picture is a PNG, and saying so keeps the toolkit from loading
-// and asking each of its image plugins on the first read, which costs more than the picture.
+// The scale the window's pictures are made for: the primary screen's device pixels per
+// logical pixel.
+qreal Artwork_Scale();
+
+// One picture of the window by its alias ("help.png") at `scale`: at 1 the shipped PNG of
+// the resources, decoded (a null image when it is missing or broken); at any other scale
+// drawn anew at the screen's density, once per scale. The program's icons always come
+// from their PNGs, which give every size already. Every picture is a PNG, and saying so
+// keeps the toolkit from loading and asking each of its image plugins on the first read,
+// which costs more than the picture.
+QImage Read_Artwork(const QString &alias, qreal scale);
+// At Artwork_Scale().
 QImage Read_Artwork(const QString &alias);
 
-// The same on another thread, for the large pictures: they decode on the second core while
-// the window is built. Fetching the result waits for the decoding if it is not done yet.
+// The same on another thread, for the large pictures: they decode (or are drawn) on the
+// second core while the window is built. Fetching the result waits if it is not done yet.
 std::shared_future<QImage> Read_Artwork_Later(const QString &alias);
 
 } // namespace rytm

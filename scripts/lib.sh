@@ -5,7 +5,7 @@
 # To build and run the game.
 RYTM_BUILD_PACKAGES=(
     cmake g++ make pkg-config
-    qt6-base-dev qt6-qpa-plugins libgl-dev
+    qt6-base-dev qt6-base-private-dev qt6-qpa-plugins qt6-wayland libgl-dev
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libpng-dev zlib1g-dev libpulse-dev libsndfile1-dev libsamplerate0-dev
     fonts-dejavu-core fonts-liberation
@@ -18,7 +18,7 @@ RYTM_PACKAGE_PACKAGES=(
 RYTM_TEST_PACKAGES=(
     "${RYTM_PACKAGE_PACKAGES[@]}" desktop-file-utils appstream
     googletest libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth x11-xserver-utils x11-utils xdotool x11-apps imagemagick
+    xvfb xauth x11-xserver-utils x11-utils xdotool x11-apps imagemagick weston
     pulseaudio pulseaudio-utils
     dbus at-spi2-core python3-pyatspi
     orca speech-dispatcher python3-gi gir1.2-atspi-2.0 gir1.2-gtk-3.0 gir1.2-wnck-3.0 openbox locales

@@ -3,10 +3,15 @@
 // expects, and the button strips are usable as four-state glyphs with magenta as the
 // transparent colour.
 #include "assets/artwork.h"
+#include "assets/artwork_draw.h"
 
 #include <QImage>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -75,6 +80,80 @@ TEST(ShippedArtwork, EveryPictureHasItsSizeAndStripsTheirKey)
             for (const QImage &before : cells)
                 EXPECT_NE(c, before) << "image " << i << " repeats an earlier state";
             cells.push_back(c);
+        }
+    }
+}
+
+namespace {
+
+// The largest difference of one colour channel between two pictures of one size, and how
+// many pixels differ at all.
+std::pair<int, int> Difference(const QImage &a, const QImage &b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32);
+    const QImage y = b.convertToFormat(QImage::Format_ARGB32);
+    int largest = 0, pixels = 0;
+    for (int row = 0; row < x.height(); ++row)
+        for (int col = 0; col < x.width(); ++col) {
+            const QRgb p = x.pixel(col, row), q = y.pixel(col, row);
+            const int d = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                    std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+            largest = std::max(largest, d);
+            pixels += d > 0;
+        }
+    return {largest, pixels};
+}
+
+} // namespace
+
+// The program draws the pictures with the code that drew the shipped files: at scale 1
+// the drawing is the shipped file, so the two cannot drift apart. A fresh process draws
+// it byte for byte (tools/regenerate-assets shows it); here, after other drawings at other
+// scales, the font engine's cached outlines may shade a letter's edge a few levels off.
+TEST(ShippedArtwork, DrawnAtScaleOneIsTheShippedFile)
+{
+    constexpr int Edge_Shading_Levels = 8;
+    QStringList listed;
+    for (const Expected_Picture &e : Pictures)
+        listed.push_back(QLatin1String(e.Alias));
+    EXPECT_EQ(rytm::Artwork_Aliases(), listed);
+    for (const QString &alias : rytm::Artwork_Aliases()) {
+        SCOPED_TRACE(alias.toStdString());
+        const QImage shipped = rytm::Read_Artwork(alias, 1);
+        const QImage drawn = rytm::Draw_Artwork(alias, 1);
+        ASSERT_EQ(drawn.size(), shipped.size());
+        EXPECT_EQ(drawn.devicePixelRatio(), 1.0);
+        const auto [largest, pixels] = Difference(drawn, shipped);
+        EXPECT_LE(largest, Edge_Shading_Levels);
+        EXPECT_LE(pixels, drawn.width() * drawn.height() / 20);
+    }
+    EXPECT_TRUE(rytm::Draw_Artwork(QStringLiteral("none.png"), 1).isNull());
+}
+
+// At another scale every picture is drawn at the screen's density: as many device pixels
+// more as the scale says, the same logical size, and a strip still with magenta as its
+// transparent colour.
+TEST(ShippedArtwork, DrawnAtTheScreensDensity)
+{
+    for (const qreal scale : {1.25, 1.5, 2.0, 3.0}) {
+        for (const Expected_Picture &e : Pictures) {
+            SCOPED_TRACE(testing::Message() << e.Alias << " at " << scale);
+            const QImage image = rytm::Read_Artwork(QLatin1String(e.Alias), scale);
+            ASSERT_FALSE(image.isNull());
+            if (QLatin1String(e.Alias).startsWith(QLatin1String("icon_"))) {
+                EXPECT_EQ(image.size(), QSize(e.Width, e.Height)) << "icons come in their own sizes";
+                continue;
+            }
+            EXPECT_EQ(image.devicePixelRatio(), scale);
+            const QSizeF logical = image.deviceIndependentSize();
+            // A strip is laid out in whole device pixels per image.
+            EXPECT_NEAR(logical.width(), e.Width, 1.0 + e.Strip_Images / scale);
+            EXPECT_NEAR(logical.height(), e.Height, 1.0);
+            EXPECT_EQ(image.hasAlphaChannel(), e.Alpha);
+            if (e.Strip_Images == 0)
+                continue;
+            const QImage strip = image.convertToFormat(QImage::Format_ARGB32);
+            EXPECT_EQ(strip.pixel(0, strip.height() - 1), Magenta);
         }
     }
 }

@@ -176,6 +176,48 @@ TEST(StartUp, DisplayChecks)
     }
 }
 
+// The toolkit scales the window to the screen, so a display is refused only where it
+// does not (a logical resolution other than 96) or where the screen has fewer device
+// pixels than the window; a screen too small at its own scale gets the largest scale
+// at which the window fits.
+TEST(StartUp, DisplayDecision)
+{
+    using enum Display_Verdict;
+    struct Case {
+        Display_Metrics Display; // logical dpi, device width and height, scale
+        Display_Verdict Verdict;
+        double Scale;
+    };
+    const Case cases[] = {
+        // the screen's own scale, where the window fits at it
+        {{96, 800, 600, 1.0}, Run, 1.0},
+        {{96, 2560, 1600, 1.0}, Run, 1.0},
+        {{96, 1280, 800, 1.25}, Run, 1.25},
+        {{96, 1920, 1080, 1.5}, Run, 1.5},
+        {{96, 2560, 1600, 2.0}, Run, 2.0},
+        {{96, 3840, 2160, 3.0}, Run, 3.0},
+        // too few logical pixels at the screen's scale: the largest that fits
+        {{96, 1920, 1080, 2.0}, Run, 1.8},
+        {{96, 1366, 768, 1.5}, Run, 1.28},
+        {{96, 800, 600, 2.0}, Run, 1.0},
+        {{96, 1600, 1200, 2.5}, Run, 2.0},
+        // the toolkit's scaling switched off on a dense screen: the resolution box
+        {{120, 1920, 1080, 1.0}, Refuse_Resolution, 1.0},
+        {{192, 640, 480, 1.0}, Refuse_Resolution, 1.0},
+        // fewer device pixels than the window, whatever the scale
+        {{96, 800, 599, 1.0}, Refuse_Size, 1.0},
+        {{96, 799, 600, 1.0}, Refuse_Size, 1.0},
+        {{96, 640, 480, 2.0}, Refuse_Size, 2.0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Display.Width << " x " << c.Display.Height << " at "
+                                        << c.Display.Scale << ", " << c.Display.Dpi << " dpi");
+        const Display_Decision decision = Decide_Display(c.Display);
+        EXPECT_EQ(decision.Verdict, c.Verdict);
+        EXPECT_NEAR(decision.Scale, c.Scale, 1e-9);
+    }
+}
+
 // The resolution box knows two endings, one per mode, and shows nothing for others.
 TEST(StartUp, ResolutionBoxModes)
 {

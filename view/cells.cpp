@@ -73,6 +73,47 @@ void Draw_Mark(QPainter &p, int points, const QColor &colour)
                QStringLiteral("?"));
 }
 
+// One look of a cell, in the cell's logical pixels; each covers the whole cell.
+void Paint_Look(QPainter &p, Look look, const QImage &picture, int size, const QColor &panel, const QPen &grey)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    switch (look) {
+    case Look::Picture:
+        Draw_Pictogram(p, picture, size, panel, grey);
+        break;
+    case Look::Missing:
+        p.fillRect(QRect(0, 0, size, size), QColor::fromRgba(Fill_Missing));
+        p.setPen(QPen(QColor::fromRgba(Pen_Missing_Cross), Pen_Missing_Cross_Width));
+        p.drawLine(Missing_Cross_Inset, Missing_Cross_Inset, size - Missing_Cross_Inset, size - Missing_Cross_Inset);
+        p.drawLine(Missing_Cross_Inset, size - Missing_Cross_Inset, size - Missing_Cross_Inset, Missing_Cross_Inset);
+        Draw_Round_Border(p, size, panel);
+        Draw_Round_Frame(p, grey, size);
+        break;
+    case Look::Background:
+        p.fillRect(Strip_Background_Rect, QColor::fromRgba(Fill_Background));
+        break;
+    case Look::Free:
+    case Look::Blocked:
+        p.fillRect(Border_Fill_Rect, QColor::fromRgba(look == Look::Free ? Fill_Free : Fill_Blocked));
+        Draw_Round_Border(p, Border_Size, panel);
+        Draw_Round_Frame(p, grey, Border_Size);
+        break;
+    case Look::Current_Question:
+    case Look::Other_Question:
+        p.fillRect(Border_Fill_Rect, QColor::fromRgba(Fill_Paper));
+        Draw_Round_Border(p, Border_Size, panel);
+        Draw_Round_Frame(p, grey, Question_Frame_Size);
+        if (look == Look::Current_Question)
+            Draw_Mark(p, Current_Mark_Points, QColor(Current_Mark_Colour));
+        else
+            Draw_Mark(p, Other_Mark_Points, From_BGR(Other_Mark_Colour));
+        break;
+    case Look::Nothing:
+        break;
+    }
+}
+
 } // namespace
 
 const QString &Region_Name(int region)
@@ -153,47 +194,10 @@ void T_Form::Draw_Cells(const QString &name, int first, int count)
         }
 
         T_Image *cell = Get_Cell_Image(name, index);
-        if (look != Look::Nothing) {
-            QPainter p(&cell->Bitmap());
-            p.setRenderHint(QPainter::Antialiasing);
-            p.setRenderHint(QPainter::SmoothPixmapTransform);
-            switch (look) {
-            case Look::Picture:
-                Draw_Pictogram(p, picture, size, panel, grey);
-                break;
-            case Look::Missing:
-                p.fillRect(QRect(0, 0, size, size), QColor::fromRgba(Fill_Missing));
-                p.setPen(QPen(QColor::fromRgba(Pen_Missing_Cross), Pen_Missing_Cross_Width));
-                p.drawLine(Missing_Cross_Inset, Missing_Cross_Inset, size - Missing_Cross_Inset,
-                           size - Missing_Cross_Inset);
-                p.drawLine(Missing_Cross_Inset, size - Missing_Cross_Inset, size - Missing_Cross_Inset,
-                           Missing_Cross_Inset);
-                Draw_Round_Border(p, size, panel);
-                Draw_Round_Frame(p, grey, size);
-                break;
-            case Look::Background:
-                p.fillRect(Strip_Background_Rect, QColor::fromRgba(Fill_Background));
-                break;
-            case Look::Free:
-            case Look::Blocked:
-                p.fillRect(Border_Fill_Rect, QColor::fromRgba(look == Look::Free ? Fill_Free : Fill_Blocked));
-                Draw_Round_Border(p, Border_Size, panel);
-                Draw_Round_Frame(p, grey, Border_Size);
-                break;
-            case Look::Current_Question:
-            case Look::Other_Question:
-                p.fillRect(Border_Fill_Rect, QColor::fromRgba(Fill_Paper));
-                Draw_Round_Border(p, Border_Size, panel);
-                Draw_Round_Frame(p, grey, Question_Frame_Size);
-                if (look == Look::Current_Question)
-                    Draw_Mark(p, Current_Mark_Points, QColor(Current_Mark_Colour));
-                else
-                    Draw_Mark(p, Other_Mark_Points, From_BGR(Other_Mark_Colour));
-                break;
-            case Look::Nothing:
-                break;
-            }
-        }
+        if (look != Look::Nothing)
+            cell->Draw([look, picture, size, panel, grey](QPainter &p) {
+                Paint_Look(p, look, picture, size, panel, grey);
+            });
         cell->update();
         cell->setVisible(true);
     }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/controls.h"
 
+#include "assets/artwork.h"
+
 #include <QButtonGroup>
 #include <QEnterEvent>
 #include <QGridLayout>
@@ -17,6 +19,12 @@ constexpr QRgb Bevel_Light = qRgb(255, 255, 255);
 constexpr QRgb Bevel_Shadow = qRgb(160, 160, 160);
 constexpr QRgb Caption_Button_Face = qRgb(240, 240, 240);
 constexpr int Glyph_States = 4;
+
+// A picture of `size` logical pixels at `density` device pixels per logical pixel.
+QSize Device_Size(const QSize &size, qreal density)
+{
+    return (QSizeF(size) * density).toSize();
+}
 
 const char *Face_Name(Face face)
 {
@@ -171,8 +179,10 @@ void T_Label::Set_Bold(bool bold)
 
 void T_Label::Canvas_Rectangle(int x1, int y1, int x2, int y2, const QColor &pen)
 {
-    if (Layer.size() != size()) {
-        QImage grown(size(), QImage::Format_ARGB32_Premultiplied);
+    const qreal density = devicePixelRatio();
+    if (Layer.size() != Device_Size(size(), density) || Layer.devicePixelRatio() != density) {
+        QImage grown(Device_Size(size(), density), QImage::Format_ARGB32_Premultiplied);
+        grown.setDevicePixelRatio(density);
         grown.fill(Qt::transparent);
         if (!Layer.isNull()) {
             QPainter copy(&grown);
@@ -231,6 +241,7 @@ void T_Image::Set_Picture(const QImage &picture)
 {
     Pending = {};
     Shown = picture;
+    Artwork.clear();
     update();
 }
 
@@ -238,7 +249,17 @@ void T_Image::Set_Picture(std::shared_future<QImage> picture)
 {
     Shown = QImage();
     Pending = std::move(picture);
+    Artwork.clear();
     update();
+}
+
+void T_Image::Set_Artwork(const QString &alias, bool aside)
+{
+    if (aside)
+        Set_Picture(Read_Artwork_Later(alias));
+    else
+        Set_Picture(Read_Artwork(alias));
+    Artwork = alias;
 }
 
 void T_Image::Take_Pending() const
@@ -258,8 +279,11 @@ const QImage &T_Image::Picture() const
 QImage &T_Image::Bitmap()
 {
     Take_Pending();
-    if (Shown.size() != size() || Shown.format() != QImage::Format_ARGB32_Premultiplied) {
-        QImage made(size(), QImage::Format_ARGB32_Premultiplied);
+    const qreal density = devicePixelRatio();
+    if (Shown.size() != Device_Size(size(), density) || Shown.devicePixelRatio() != density
+        || Shown.format() != QImage::Format_ARGB32_Premultiplied) {
+        QImage made(Device_Size(size(), density), QImage::Format_ARGB32_Premultiplied);
+        made.setDevicePixelRatio(density);
         made.fill(Qt::white);
         if (!Shown.isNull()) {
             QPainter copy(&made);
@@ -270,9 +294,23 @@ QImage &T_Image::Bitmap()
     return Shown;
 }
 
+void T_Image::Draw(Drawing drawing)
+{
+    Last_Drawing = std::move(drawing);
+    QPainter painter(&Bitmap());
+    Last_Drawing(painter);
+}
+
 void T_Image::paintEvent(QPaintEvent *)
 {
     Take_Pending();
+    // The window came to a screen of another density since the picture was made.
+    if (!Artwork.isEmpty() && Shown.devicePixelRatio() != devicePixelRatio())
+        Shown = Read_Artwork(Artwork, devicePixelRatio());
+    if (Last_Drawing && Shown.devicePixelRatio() != devicePixelRatio()) {
+        QPainter again(&Bitmap());
+        Last_Drawing(again);
+    }
     if (Shown.isNull())
         return;
     QPainter painter(this);
@@ -323,9 +361,21 @@ T_Picture_Button::T_Picture_Button(QWidget *parent) : QAbstractButton(parent)
 
 void T_Picture_Button::Set_Glyph(const QImage &strip)
 {
+    Artwork.clear();
+    Key_Glyph(strip);
+    update();
+}
+
+void T_Picture_Button::Set_Glyph_Artwork(const QString &alias)
+{
+    Set_Glyph(Read_Artwork(alias));
+    Artwork = alias;
+}
+
+void T_Picture_Button::Key_Glyph(const QImage &strip)
+{
     if (strip.isNull()) {
         Strip = QImage();
-        update();
         return;
     }
     QImage glyph = strip.convertToFormat(QImage::Format_ARGB32);
@@ -337,7 +387,6 @@ void T_Picture_Button::Set_Glyph(const QImage &strip)
                 line[x] = qRgba(0, 0, 0, 0);
     }
     Strip = glyph;
-    update();
 }
 
 void T_Picture_Button::Set_Mode(Button_Mode mode)
@@ -363,11 +412,16 @@ QSize T_Picture_Button::sizeHint() const
 {
     if (Strip.isNull())
         return fontMetrics().size(Qt::TextSingleLine, text()) + QSize(8, 8);
-    return {Strip.width() / Glyph_States, Strip.height()};
+    // In logical pixels: a strip drawn for a denser screen says so by its ratio.
+    const QSizeF strip = Strip.deviceIndependentSize();
+    return QSizeF(strip.width() / Glyph_States, strip.height()).toSize();
 }
 
 void T_Picture_Button::paintEvent(QPaintEvent *)
 {
+    // The window came to a screen of another density since the strip was made.
+    if (!Artwork.isEmpty() && Strip.devicePixelRatio() != devicePixelRatio())
+        Key_Glyph(Read_Artwork(Artwork, devicePixelRatio()));
     QPainter painter(this);
     if (Strip.isNull()) {
         painter.fillRect(rect(), QColor(Caption_Button_Face));
@@ -377,10 +431,12 @@ void T_Picture_Button::paintEvent(QPaintEvent *)
         painter.drawText(rect(), Qt::AlignCenter, text());
         return;
     }
+    // The source in the strip's own pixels, the place in the button's logical ones.
     const int w = Strip.width() / Glyph_States;
     const int h = Strip.height();
     const QRect source(Glyph_Index() * w, 0, w, h);
-    const QPoint at((width() - w) / 2, (height() - h) / 2);
+    const QSize glyph = sizeHint();
+    const QPoint at((width() - glyph.width()) / 2, (height() - glyph.height()) / 2);
     painter.drawImage(at, Strip, source);
     // A flat button shows its edge only under the mouse.
     if (Hovered && isEnabled())

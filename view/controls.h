@@ -13,9 +13,11 @@
 #include <QList>
 #include <QWidget>
 
+#include <functional>
 #include <future>
 
 class QButtonGroup;
+class QPainter;
 class QRadioButton;
 
 namespace rytm {
@@ -113,7 +115,8 @@ private:
 };
 
 // An image control. It shows its picture unscaled from the top-left corner; the
-// board draws into Bitmap(), a picture of the control's own size.
+// board draws into Bitmap(), a picture of the control's own size at the screen's
+// density (device pixels per logical pixel), or through Draw().
 class T_Image : public QWidget {
     Q_OBJECT
 public:
@@ -123,9 +126,17 @@ public:
     void Set_Picture(const QImage &picture);
     // A picture still being decoded elsewhere: it is taken when first drawn or asked for.
     void Set_Picture(std::shared_future<QImage> picture);
+    // One of the window's pictures by its name ("help.png"), decoded on another thread when
+    // `aside`; read again at the new density when the window comes to another scale.
+    void Set_Artwork(const QString &alias, bool aside = false);
     const QImage &Picture() const;
-    // The picture to draw into, made of the control's size (white) when missing.
+    // The picture to draw into, made of the control's size at the window's density
+    // (white) when missing or of another size or density.
     QImage &Bitmap();
+    // Draws into Bitmap() in logical pixels, and draws the same again at the new density
+    // when the window comes to a screen of another scale. The drawing covers the cell.
+    using Drawing = std::function<void(QPainter &)>;
+    void Draw(Drawing drawing);
 
 Q_SIGNALS:
     void Clicked(T_Image *image);
@@ -146,6 +157,8 @@ private:
 
     mutable QImage Shown;
     mutable std::shared_future<QImage> Pending;
+    QString Artwork;
+    Drawing Last_Drawing;
     bool Pressed = false;
 };
 
@@ -165,6 +178,9 @@ public:
     int Tag = 0;
 
     void Set_Glyph(const QImage &strip);
+    // A strip of the window's pictures by its name, read again at the new density when the
+    // window comes to another scale.
+    void Set_Glyph_Artwork(const QString &alias);
     const QImage &Glyph() const { return Strip; }
     void Set_Mode(Button_Mode mode);
     Button_Mode Mode() const { return Kind; }
@@ -192,7 +208,10 @@ protected:
     void enterEvent(QEnterEvent *event) override;
 
 private:
+    void Key_Glyph(const QImage &strip);
+
     QImage Strip;
+    QString Artwork;
     bool Hovered = false;
     Button_Mode Kind = Button_Mode::Push;
 };

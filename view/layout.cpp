@@ -299,11 +299,6 @@ constexpr std::array<T_Label * T_Form::*, Level_Buttons> Result_Value_Members = 
     &T_Form::l_I_7, &T_Form::l_I_8, &T_Form::l_I_9, &T_Form::l_I_A, &T_Form::l_I_B, &T_Form::l_I_C, &T_Form::l_I_D,
 };
 
-QImage Art(const char *alias)
-{
-    return Read_Artwork(QString::fromLatin1(alias));
-}
-
 // A caption or hint of the tables, in the chosen language.
 QString Text(const char *utf8)
 {
@@ -350,10 +345,8 @@ void Set_Image(T_Image *image, const R_Image_Row &s)
 {
     image->setObjectName(QString::fromLatin1(s.Name));
     image->setGeometry(Rect(s.Box));
-    if (s.Picture && s.Box.W * s.Box.H >= Decode_Aside_Min_Pixels)
-        image->Set_Picture(Read_Artwork_Later(QString::fromLatin1(s.Picture)));
-    else if (s.Picture)
-        image->Set_Picture(Art(s.Picture));
+    if (s.Picture)
+        image->Set_Artwork(QString::fromLatin1(s.Picture), s.Box.W * s.Box.H >= Decode_Aside_Min_Pixels);
     if (s.Cursor == Pointer::Arrow)
         image->setCursor(Qt::ArrowCursor);
     else if (s.Cursor == Pointer::Hand)
@@ -366,7 +359,7 @@ void Set_Button(T_Picture_Button *button, const R_Button_Row &s)
 {
     button->setObjectName(QString::fromLatin1(s.Name));
     button->setGeometry(Rect(s.Box));
-    button->Set_Glyph(Art(s.Strip));
+    button->Set_Glyph_Artwork(QString::fromLatin1(s.Strip));
     button->Set_Mode(s.Mode);
     button->setToolTip(Text(s.Hint));
     button->Tag = s.Tag;
@@ -497,7 +490,7 @@ void T_Form::Build_Layout()
     i_Test = new T_Image(ts_1);
     i_Test->setObjectName(QStringLiteral("i_Test"));
     i_Test->setGeometry(Rect(Test_Image_Box));
-    i_Test->Set_Picture(Art("question_mark.png"));
+    i_Test->Set_Artwork(QStringLiteral("question_mark.png"));
     pc_Work->addTab(ts_1, QStringLiteral("Base"));
     pc_Work->setCurrentWidget(ts_1);
 

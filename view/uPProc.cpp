@@ -3,8 +3,10 @@
 
 #include "view/controls.h"
 
-#include <QHash>
 #include <QPainter>
+
+#include <map>
+#include <tuple>
 
 namespace rytm {
 
@@ -16,6 +18,7 @@ constexpr int Ring_First = -1, Ring_Last = 3;
 constexpr int Corner_First = 0, Corner_Last = 5;
 constexpr int Quarter_Turn = 90;
 constexpr int Sixteenths = 16; // QPainter measures arcs in 1/16 degree
+constexpr int Density_Hundredths = 100;
 // How far the widest pass of the border reaches outside the cell: its outline at
 // -Ring_Last or -Corner_Last with half the pen width beyond.
 constexpr int Border_Reach = Corner_Last + (Corner_Last + 1) / 2 + 1;
@@ -63,12 +66,25 @@ void Draw_Round_Frame(QPainter &surface, const QPen &pen, int a)
 
 namespace {
 
+// The density of what a painter draws on: device pixels per logical pixel.
+qreal Density(const QPainter &p)
+{
+    return p.device() ? p.device()->devicePixelRatioF() : 1.0;
+}
+
+int Device_Pixels(int logical, qreal density)
+{
+    return qRound(logical * density);
+}
+
 // The two passes of the border, drawn aliased onto a transparent picture whose
-// origin lies at (-Border_Reach, -Border_Reach) of the cell.
-QImage Paint_Border(int a, const QColor &colour)
+// origin lies at (-Border_Reach, -Border_Reach) of the cell, at the cell's density.
+QImage Paint_Border(int a, const QColor &colour, qreal density)
 {
     const int b = a / 3;
-    QImage layer(a + 2 * Border_Reach, a + 2 * Border_Reach, QImage::Format_ARGB32_Premultiplied);
+    const int side = Device_Pixels(a + 2 * Border_Reach, density);
+    QImage layer(side, side, QImage::Format_ARGB32_Premultiplied);
+    layer.setDevicePixelRatio(density);
     layer.fill(Qt::transparent);
     QPainter canvas(&layer);
     canvas.translate(Border_Reach, Border_Reach);
@@ -95,14 +111,40 @@ void Draw_Round_Border(QPainter &canvas, int a, const QColor &colour)
 {
     // Wide rounded outlines are slow to stroke and always come out the same: every
     // pixel is either painted opaque or left alone, so a layer drawn once per size
-    // and colour puts exactly the same pixels on the cell.
-    static QHash<QPair<int, QRgb>, QImage> layers;
-    const auto key = qMakePair(a, colour.rgba());
-    auto found = layers.constFind(key);
-    if (found == layers.constEnd())
-        found = layers.insert(key, Paint_Border(a, colour));
-    canvas.drawImage(QPoint(-Border_Reach, -Border_Reach), *found);
+    // and colour puts exactly the same pixels on the cell. Densities are few (one per
+    // screen scale met), so the key keeps them apart by their hundredths.
+    static std::map<std::tuple<int, QRgb, int>, QImage> layers;
+    const qreal density = Density(canvas);
+    const auto key = std::make_tuple(a, colour.rgba(), Device_Pixels(Density_Hundredths, density));
+    auto found = layers.find(key);
+    if (found == layers.end())
+        found = layers.emplace(key, Paint_Border(a, colour, density)).first;
+    canvas.drawImage(QPoint(-Border_Reach, -Border_Reach), found->second);
 }
+
+namespace {
+
+// A redraw of the board scales the same few pictograms again and again (the whole border
+// window and strip on every click); on a scaled screen, with four times the pixels and
+// more, that is most of a click's time. The scaled pictures are kept by the decoded
+// picture they come from, a few screens' worth.
+constexpr std::size_t Scaled_Kept = 256;
+
+QImage Scaled_Pictogram(const QImage &picture, int side, qreal density)
+{
+    static std::map<std::tuple<qint64, int, int>, QImage> kept;
+    const auto key = std::make_tuple(picture.cacheKey(), side, Device_Pixels(Density_Hundredths, density));
+    const auto found = kept.find(key);
+    if (found != kept.end())
+        return found->second;
+    if (kept.size() >= Scaled_Kept)
+        kept.clear();
+    QImage scaled = picture.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    scaled.setDevicePixelRatio(density);
+    return kept.emplace(key, scaled).first->second;
+}
+
+} // namespace
 
 void Draw_Pictogram(QPainter &surface, const QImage &picture, int a, const QColor &border,
                     const QPen &frame)
@@ -110,8 +152,10 @@ void Draw_Pictogram(QPainter &surface, const QImage &picture, int a, const QColo
     // Pictograms may have transparent parts: they lie on paper, not on whatever the
     // cell showed before (a question mark, the fill of a covered place).
     surface.fillRect(QRect(0, 0, a, a), QColor::fromRgba(Picture_Paper));
-    // Scaling once with area averaging looks better than sampling while drawing.
-    surface.drawImage(QPoint(0, 0), picture.scaled(a, a, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    // Scaling once with area averaging looks better than sampling while drawing; at the
+    // surface's density, so a scaled screen gets the pictogram's own detail.
+    const qreal density = Density(surface);
+    surface.drawImage(QPoint(0, 0), Scaled_Pictogram(picture, Device_Pixels(a, density), density));
     Draw_Round_Border(surface, a, border);
     Draw_Round_Frame(surface, frame, a);
 }

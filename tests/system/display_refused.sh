@@ -7,17 +7,18 @@ program=$1
 source "$(dirname "$0")/xvfb.bash"
 rytm_need Xvfb xrdb xdotool
 
-# dpi, screen size, caption of the one box
+# dpi, screen size, the toolkit's scaling (on, or off as the user may switch it), caption
+# of the one box. With scaling on a 120 dpi screen is drawn at 125 % and accepted.
 cases=(
-    "120 1024x768 Rozdzielczość monitora w ppi"
-    "96 800x599 Własności MONITORA"
+    "120 1024x768 0 Rozdzielczość monitora w ppi"
+    "96 800x599 1 Własności MONITORA"
 )
 
 for row in "${cases[@]}"; do
-    read -r dpi size caption <<<"$row"
-    echo "== $dpi dpi, $size: expecting '$caption'"
+    read -r dpi size scaling caption <<<"$row"
+    echo "== $dpi dpi, $size, scaling $scaling: expecting '$caption'"
     rytm_start_xvfb "$dpi" "$size"
-    rytm_start_program "$program"
+    QT_ENABLE_HIGHDPI_SCALING=$scaling rytm_start_program "$program"
 
     box=$(rytm_wait_window "^$caption\$" any 20) || exit 1
     # Nothing else is up while the box waits: no second box, no splash, no game.

@@ -96,6 +96,7 @@ done
 runtime_packages=(
     fonts-dejavu-core  # DejaVu Sans, drawn where Verdana is asked for
     fonts-liberation   # Liberation Mono, drawn where Courier New is asked for
+    qt6-wayland        # the platform plugin of a Wayland desktop
 )
 for dep in "${runtime_packages[@]}"; do
     has_dep "$dep" || fail "$dep is not in Depends: $depends"

@@ -25,9 +25,7 @@ menu_row_colours() {
 }
 
 rytm_start_xvfb 96
-# A scale factor asked for from outside must not scale the pixel-fixed window: the
-# main window is looked for at exactly its layout size below.
-QT_SCALE_FACTOR=2 rytm_start_program "$program"
+rytm_start_program "$program"
 
 splash=$(rytm_wait_window '' 800x600 20) || exit 1
 xprop -id "$splash" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_SPLASH \

@@ -5,6 +5,7 @@
 #   source "$(dirname "$0")/xvfb.bash"
 #   rytm_need xdotool xwd            # exit 77 (skipped) when a tool is missing
 #   rytm_start_xvfb 96 [1024x768]    # Xvfb at that dpi, Xft.dpi merged; exports DISPLAY
+#   rytm_start_weston 2 [1024x768]   # or a headless Wayland compositor at that scale
 #   rytm_start_program "$program"    # sets RYTM_PROGRAM_PID; output in $RYTM_TMP/program.log
 #   id=$(rytm_wait_window '^Rytmownik$' 794x570 10) || exit 1   # or size 'any'
 #   rytm_pixel "$id" 10 20           # prints RRGGBB
@@ -21,12 +22,13 @@ export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$(cd "$(dirname "${BASH_SOURCE[
 # (languages.sh starts it in the others).
 export LANGUAGE=pl
 RYTM_XVFB_PID=
+RYTM_WESTON_PID=
 RYTM_PROGRAM_PID=
 RYTM_EXIT_CODE=
 
 rytm_cleanup() {
     local pid
-    for pid in "$RYTM_PROGRAM_PID" "$RYTM_XVFB_PID"; do
+    for pid in "$RYTM_PROGRAM_PID" "$RYTM_XVFB_PID" "$RYTM_WESTON_PID"; do
         if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
             kill "$pid" 2>/dev/null
             wait "$pid" 2>/dev/null
@@ -97,6 +99,36 @@ rytm_start_xvfb() {
         RYTM_XVFB_PID=
     done
     rytm_fail "Xvfb did not start: $(cat "$RYTM_TMP/xvfb.log")"
+}
+
+# Starts Debian's weston with its headless back end, one output of the given size in
+# device pixels at the given scale, and makes the program a Wayland client of it: its own
+# runtime folder and socket, no X display.
+rytm_start_weston() {
+    local scale=$1 size=${2:-1024x768} i
+    rytm_need weston
+    export XDG_RUNTIME_DIR=$RYTM_TMP/runtime
+    mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
+    local socket=rytm-wayland-$$
+    weston --backend=headless-backend.so --use-pixman --width="${size%x*}" --height="${size#*x}" \
+        --scale="$scale" --socket="$socket" --idle-time=0 --debug >"$RYTM_TMP/weston.log" 2>&1 &
+    RYTM_WESTON_PID=$!
+    for i in $(seq 1 100); do
+        if [ -S "$XDG_RUNTIME_DIR/$socket" ]; then
+            export WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland
+            unset DISPLAY
+            return 0
+        fi
+        kill -0 "$RYTM_WESTON_PID" 2>/dev/null || break
+        sleep 0.1
+    done
+    rytm_fail "weston did not start: $(cat "$RYTM_TMP/weston.log")"
+}
+
+rytm_stop_weston() {
+    kill "$RYTM_WESTON_PID" 2>/dev/null
+    wait "$RYTM_WESTON_PID" 2>/dev/null
+    RYTM_WESTON_PID=
 }
 
 # Starts the program from a scratch working folder, so that it must find its data

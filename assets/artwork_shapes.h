@@ -57,6 +57,13 @@ const std::array<QColor, 3> Bead_Colours{Red, Blue, Green};
 const QString Sans = QStringLiteral("DejaVu Sans");
 const QString Sans_Condensed = QStringLiteral("DejaVu Sans Condensed");
 
+inline void Smooth(QPainter &p)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+}
+
 inline QFont Font(double pixels, bool bold = false, const QString &family = Sans)
 {
     QFont f(family);
@@ -358,11 +365,10 @@ inline void Draw_Mark(QPainter &p, const QRectF &r)
     Draw_Bead_Row(p, row, beads, 0, beads == 2 ? 0.06 : 0.08, 0.86);
 }
 
-// "Rytmownik" with its letters coloured in a repeating pattern, as a border would be.
-inline void Draw_Name(QPainter &p, const QRectF &r, double pixels, Qt::Alignment align = Qt::AlignCenter,
-                      bool outline = true)
+// The program's name with its letters coloured in a repeating pattern, as a border would be.
+inline void Draw_Name(QPainter &p, const QRectF &r, const QString &name, double pixels,
+                      Qt::Alignment align = Qt::AlignCenter, bool outline = true)
 {
-    const QString name = QStringLiteral("Rytmownik");
     const QFont font = Fitting_Font(name, pixels, r.width() - pixels * 0.1, true);
     QPainterPath text;
     QFontMetricsF fm(font);

@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/screen_scale.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+// Qt has no public call that changes a screen's scale at run time; its own scale
+// variables do it once, at start. This is the call they end in.
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/private/qhighdpiscaling_p.h>
+
+#include <utility>
+#include <vector>
+
+namespace rytm {
+
+namespace {
+
+// The user's QT_SCALE_FACTOR multiplies every screen's factor; it is kept.
+qreal User_Global_Factor()
+{
+    bool ok = false;
+    const qreal factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
+    return ok && factor > 0 ? factor : 1.0;
+}
+
+} // namespace
+
+qreal Screen_Scale(const QScreen *screen)
+{
+    return screen ? screen->devicePixelRatio() : 1.0;
+}
+
+void Apply_Screen_Scale(QScreen *screen, qreal factor)
+{
+    if (!screen || !(factor > 0) || qFuzzyCompare(Screen_Scale(screen), factor))
+        return;
+    // The window system's own ratio (a Wayland output's buffer scale) stays under
+    // Qt's: only Qt's factor for the screen changes.
+    const qreal platform = Screen_Scale(screen) / QHighDpiScaling::factor(screen);
+    const qreal screen_factor = factor / (platform * User_Global_Factor());
+
+    // The windows keep their logical place and size: read them at the old scale.
+    std::vector<std::pair<QWindow *, QRect>> windows;
+    for (QWindow *window : QGuiApplication::topLevelWindows())
+        if (window->screen() == screen && window->handle())
+            windows.emplace_back(window, window->geometry());
+
+    // Qt takes a factor of 1 as "none set" until some other factor has been set, and
+    // then goes on using the one it worked out from the screen's dpi: set another first.
+    if (qFuzzyCompare(screen_factor, qreal(1)))
+        QHighDpiScaling::setScreenFactor(screen, 2);
+    QHighDpiScaling::setScreenFactor(screen, screen_factor);
+    // Widgets not yet on screen take the application's ratio, which Qt keeps once worked out.
+    QGuiApplicationPrivate::resetCachedDevicePixelRatio();
+
+    for (const auto &[window, geometry] : windows) {
+        window->setGeometry(geometry);
+        // What a move to another screen sends: every widget learns its new ratio and
+        // the window's backing store is made again at it and painted whole.
+        QEvent changed(QEvent::ScreenChangeInternal);
+        QCoreApplication::sendEvent(window, &changed);
+    }
+}
+
+} // namespace rytm
