@@ -8,6 +8,7 @@
 #include "view/accessibility.h"
 #include "view/keyboard.h"
 #include "view/pictogram_cache.h"
+#include "view/touch.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -715,6 +716,9 @@ void T_Form::Wire_Events()
     connect(b_Get, &T_Picture_Button::Clicked, this, &T_Form::b_SetClick);
     connect(b_Set, &T_Picture_Button::Clicked, this, &T_Form::b_SetClick);
     connect(t_End_Game, &QTimer::timeout, this, [this] { t_End_GameTimer(); });
+    // A finger beside a cell reaches it.
+    new Touch_Reach_Filter(p_Images, QList<QWidget *>(Border_Cell.begin(), Border_Cell.end()));
+    new Touch_Reach_Filter(p_NoHide, QList<QWidget *>(Strip_Cell.begin(), Strip_Cell.end()));
 }
 
 bool T_Form::event(QEvent *event)
