@@ -6,6 +6,7 @@
 #include "app/uUE_Logo.h"
 #include "assets/artwork.h"
 #include "game/uGame.h"
+#include "view/full_screen.h"
 
 #include <QDeadlineTimer>
 #include <QTimer>
@@ -38,6 +39,11 @@ void Show_Splash_First(T_Ue &splash)
 
 } // namespace
 
+bool Wants_Full_Screen(const QStringList &arguments)
+{
+    return arguments.indexOf(QStringLiteral("--fullscreen"), 1) >= 0;
+}
+
 int Run_Program(int argc, char **argv, const std::function<void(T_Form &)> &started)
 {
     // The window is laid out pixel for pixel: it is drawn 1:1 or not at all, so the
@@ -55,7 +61,11 @@ int Run_Program(int argc, char **argv, const std::function<void(T_Form &)> &star
     Ensure_Artwork();
     // On a display the game refuses, its box comes first and no splash at all.
     std::unique_ptr<T_Ue> splash;
+    const bool full_screen = Wants_Full_Screen(QCoreApplication::arguments());
     if (Display_Accepted(Current_Display())) {
+        // In full screen the splash is drawn at the game's scale too.
+        if (full_screen)
+            Enter_Full_Screen_Scale(QGuiApplication::primaryScreen());
         splash = std::make_unique<T_Ue>();
         Show_Splash_First(*splash);
     }
@@ -71,7 +81,10 @@ int Run_Program(int argc, char **argv, const std::function<void(T_Form &)> &star
     }
     splash->Set_Main_Form(&form);
     // The main window goes on screen behind the splash.
-    form.show();
+    if (full_screen)
+        form.Set_Full_Screen(true);
+    else
+        form.show();
     splash->raise();
     if (started)
         QTimer::singleShot(0, &form, [&] { started(form); });

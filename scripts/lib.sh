@@ -5,7 +5,7 @@
 # To build and run the game.
 RYTM_BUILD_PACKAGES=(
     cmake g++ make pkg-config
-    qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
+    qt6-base-dev qt6-base-private-dev qt6-multimedia-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
     libpng-dev zlib1g-dev libpulse-dev
     fonts-dejavu-core fonts-liberation
 )

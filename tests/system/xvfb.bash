@@ -5,7 +5,7 @@
 #   source "$(dirname "$0")/xvfb.bash"
 #   rytm_need xdotool xwd            # exit 77 (skipped) when a tool is missing
 #   rytm_start_xvfb 96 [1024x768]    # Xvfb at that dpi, Xft.dpi merged; exports DISPLAY
-#   rytm_start_program "$program"    # sets RYTM_PROGRAM_PID; output in $RYTM_TMP/program.log
+#   rytm_start_program "$program" [args]  # sets RYTM_PROGRAM_PID; output in $RYTM_TMP/program.log
 #   id=$(rytm_wait_window '^Rytmownik$' 794x570 10) || exit 1   # or size 'any'
 #   rytm_pixel "$id" 10 20           # prints RRGGBB
 #   rytm_grab "$id" file; rytm_dump_row 30 0 10 790   # a row of colours
@@ -100,7 +100,8 @@ rytm_start_xvfb() {
 # beside its own executable.
 rytm_start_program() {
     local program=$1
-    (cd "$RYTM_TMP" && exec "$program") >"$RYTM_TMP/program.log" 2>&1 &
+    shift
+    (cd "$RYTM_TMP" && exec "$program" "$@") >"$RYTM_TMP/program.log" 2>&1 &
     RYTM_PROGRAM_PID=$!
 }
 
