@@ -24,14 +24,8 @@ colour_count_bar=611F1F
 colour_free=D7E1E1     # a covered cell that can be uncovered
 colour_window=FCE99A   # the window's own colour, in the margins
 
-# Where a point of the layout stands on the full screen: the scale is the smaller of
-# the two ratios, the window's content centred in the screen's scaled size.
-scaled() {
-    awk -v x="$1" -v y="$2" -v w="$screen_w" -v h="$screen_h" 'BEGIN {
-        f = w / 794 < h / 570 ? w / 794 : h / 570
-        ox = int((int(w / f + 0.5) - 794) / 2); oy = int((int(h / f + 0.5) - 570) / 2)
-        printf "%d %d\n", (x + ox) * f, (y + oy) * f }'
-}
+# Where a point of the layout stands on the full screen.
+scaled() { rytm_full_screen_point "$screen_w" "$screen_h" "$1" "$2"; }
 
 click() { xdotool mousemove --window "$main" $1 click 1; }
 

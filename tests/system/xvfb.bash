@@ -201,6 +201,16 @@ rytm_wait_pixel() {
     return 1
 }
 
+# Where a point (x, y) of the window's laid-out 794 x 570 client area stands on a
+# W x H screen in full screen: the scale is the smaller of the two ratios, the content
+# centred in the screen's size at that scale. Prints x y.
+rytm_full_screen_point() {
+    awk -v w="$1" -v h="$2" -v x="$3" -v y="$4" 'BEGIN {
+        f = w / 794 < h / 570 ? w / 794 : h / 570
+        ox = int((int(w / f + 0.5) - 794) / 2); oy = int((int(h / f + 0.5) - 570) / 2)
+        printf "%d %d\n", (x + ox) * f, (y + oy) * f }'
+}
+
 # Waits (up to 10 s) until the splash, the 800 x 600 window, has faded away.
 rytm_wait_splash_gone() {
     local i
