@@ -3,7 +3,7 @@
 # The classroom screen: started with --fullscreen the real program fills the screen with
 # its window drawn at the largest scale that fits, centred on the window's own colour;
 # the board stands at the scaled places and a click at the scaled place of a covered
-# cell uncovers it. F11 gives back the 794 x 570 window, the game as it was, and takes
+# cell uncovers it. F11 gives back the window as laid out, the game as it was, and takes
 # the screen again.
 # Usage: full_screen.sh <path-to-rytmownik> <build-dir> [WxH dpi]
 program=$1
@@ -14,6 +14,8 @@ rytm_need Xvfb xrdb xdotool xwd od awk
 
 screen_w=${size%x*}
 screen_h=${size#*x}
+# The window is drawn at the display's own scale, dpi / 96, when it is not full screen.
+window_size="$((794 * dpi / 96))x$((570 * dpi / 96))"
 
 # Points of the main window's laid-out client area (x y).
 rules_point="400 300"
@@ -32,12 +34,12 @@ click() { xdotool mousemove --window "$main" $1 click 1; }
 # Waits until the splash has faded: no visible window but those of the screen's size
 # (the root and the main window) and the toolkit's 1 x 1 helpers.
 wait_alone() {
-    local i id others window_size
+    local i id others found
     for i in $(seq 1 100); do
         others=
         for id in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
-            window_size=$(rytm_window_size "$id")
-            [ "$window_size" != "$size" ] && [ "$window_size" != 1x1 ] && others=1
+            found=$(rytm_window_size "$id")
+            [ "$found" != "$size" ] && [ "$found" != 1x1 ] && others=1
         done
         [ -z "$others" ] && return 0
         sleep 0.1
@@ -93,11 +95,11 @@ board_at() {
     rytm_wait_pixel "$main" $($at $count_bar) is $colour_count_bar 10 \
         || rytm_fail "the count bar is not at its place ($at)"
 }
-laid_out() { echo "$1 $2"; }
+laid_out() { echo "$(($1 * dpi / 96)) $(($2 * dpi / 96))"; }
 
 # F11: the window as laid out, the game as it was.
 xdotool key --window "$main" F11
-window=$(rytm_wait_window '^Rytmownik$' 794x570 10) || rytm_fail "F11 did not give back the window"
+window=$(rytm_wait_window '^Rytmownik$' "$window_size" 10) || rytm_fail "F11 did not give back the window"
 [ "$window" = "$main" ] || rytm_fail "another window came back"
 board_at laid_out
 
