@@ -7,8 +7,6 @@
 #include "view/touch.h"
 #include "window_fixture.h"
 
-#include <QDir>
-#include <QFile>
 #include <QPointingDevice>
 #include <QSignalSpy>
 #include <QTest>
@@ -25,12 +23,14 @@ QPointingDevice *Touch_Screen()
     return device;
 }
 
-// The window on screen over a store of every level's pictures, the rules put away by a tap.
+// The window on screen over a store of every level's pictures, silent, the rules put
+// away by a tap.
 class Touch_Play : public ::testing::Test {
 protected:
     void SetUp() override
     {
         Form.Base_B = rytm::testing::Group_Store();
+        Form.Base_S = Form.Base_B + QStringLiteral("no-sounds/"); // silent
         Form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form));
         Tap(Touch_Screen(), Form.i_Help);
