@@ -8,6 +8,7 @@
 #include "app/uUE_Logo.h"
 #include "assets/artwork.h"
 #include "game/uGame.h"
+#include "view/full_screen.h"
 
 #include <QDeadlineTimer>
 #include <QLocale>
@@ -41,6 +42,11 @@ void Show_Splash_First(T_Ue &splash)
 
 } // namespace
 
+bool Wants_Full_Screen(const QStringList &arguments)
+{
+    return arguments.indexOf(QStringLiteral("--fullscreen"), 1) >= 0;
+}
+
 int Run_Program(int argc, char **argv, const std::function<void(T_Form &)> &started)
 {
     // The window is laid out in logical pixels and the toolkit draws them at the screen's
@@ -66,6 +72,10 @@ int Run_Program(int argc, char **argv, const std::function<void(T_Form &)> &star
     // Where the window system stacks new windows above older ones and takes no request
     // to keep one on top, the splash can only come after the main window.
     const bool splash_after_form = !Whole_Window_Alpha();
+    const bool full_screen = Wants_Full_Screen(QCoreApplication::arguments());
+    // In full screen the splash is drawn at the game's scale too.
+    if (decision.Verdict == Display_Verdict::Run && full_screen)
+        Enter_Full_Screen_Scale(QGuiApplication::primaryScreen());
     if (decision.Verdict == Display_Verdict::Run && !splash_after_form) {
         splash = std::make_unique<T_Ue>();
         Show_Splash_First(*splash);
@@ -77,7 +87,10 @@ int Run_Program(int argc, char **argv, const std::function<void(T_Form &)> &star
     if (form.Miss_Resolution || form.Miss_LCD)
         return Exit_Display_Refused;
     // The main window goes on screen behind the splash.
-    form.show();
+    if (full_screen)
+        form.Set_Full_Screen(true);
+    else
+        form.show();
     if (!splash) {
         splash = std::make_unique<T_Ue>();
         splash->show();

@@ -7,8 +7,11 @@
 #include "game/uGame.h"
 #include "view/uPProc.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QPainter>
 #include <QScrollBar>
+#include <QWindow>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -87,6 +90,36 @@ void BM_Show_Picto(benchmark::State &state)
     }
 }
 BENCHMARK(BM_Show_Picto)->Apply(Single_Calls);
+
+// An uncovering as the player sees it: the handler, then the window repainted to the
+// screen, in the window as laid out (0) and in full screen (1), where every pixel is
+// drawn at the screen's scale. On a real display (QT_QPA_PLATFORM=xcb) the second is
+// the classroom figure; offscreen the screen is hardly larger than the window.
+void BM_Uncover_On_Screen(benchmark::State &state)
+{
+    constexpr int Expose_Wait_Ms = 5000;
+    T_Form &form = *board().Form;
+    form.show();
+    form.Set_Full_Screen(state.range(0) != 0);
+    const QDeadlineTimer deadline(Expose_Wait_Ms);
+    while (!(form.windowHandle() && form.windowHandle()->isExposed()) && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    int column = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        form.Game.State = Game_State::Uncovering;
+        board().Uncover_All();
+        T_Image *cell = form.Border_Cell[static_cast<std::size_t>(column)];
+        column = (column + 1) % Window_Cells;
+        state.ResumeTiming();
+        form.Show_Picto(cell);
+        form.repaint();
+    }
+    state.counters["scale"] = form.devicePixelRatioF();
+    form.Set_Full_Screen(false);
+    form.hide();
+}
+BENCHMARK(BM_Uncover_On_Screen)->Arg(0)->Arg(1)->Apply(Single_Calls);
 
 // The same 42 cells, drawn the same way, from pictures decoded beforehand.
 void BM_Draw_Decoded_42(benchmark::State &state)

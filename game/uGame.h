@@ -8,6 +8,7 @@
 //   game/start_game.cpp  starting a game           game/uncover.cpp    uncovering places
 //   game/answers.cpp     questions and answers     game/end_show.cpp   end-of-game show
 //   game/clear_game.cpp  game reset, score labels  game/sound.cpp      sound effects
+//   view/full_screen.cpp full screen and back
 #pragma once
 
 #include "game/game_records.h"
@@ -23,6 +24,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -88,6 +90,10 @@ constexpr int Frame_Bottom = 51;
 constexpr int Frame_Pen_Width = 4;
 constexpr int Colour_Maroon = 0x000080;     // 0xBBGGRR: the frame of a finished game
 constexpr int Colour_Board_Panel = 0xD6EBEF; // 0xBBGGRR: the board panels; erases the frame
+
+// The window's client area as laid out.
+constexpr int Client_Width = 794;
+constexpr int Client_Height = 570;
 
 class T_Form : public QWidget, public R_Game_Data {
     Q_OBJECT
@@ -310,6 +316,12 @@ public:
     // The text of the last announcement said.
     QString Announced() const;
 
+    // ---- Full screen (view/full_screen.cpp)
+    // Fills the screen with the window drawn at the largest scale that fits, or gives
+    // back the window as it was (F11 switches).
+    void Set_Full_Screen(bool on);
+    bool Is_Full_Screen() const { return Full_Screen; }
+
     // ---- Store errors (view/error_box.cpp)
     // Keeps the message of a failed pictogram read; the box shows once the running
     // handler has returned. While a box is open, further errors are dropped.
@@ -328,6 +340,11 @@ private:
     void Build_Layout();
     void Wire_Events();
     void Show_Pending_Error();
+    // Centres the laid-out content in the window, which is larger in full screen.
+    void Place_Content();
+
+    bool Full_Screen = false;
+    std::optional<QPoint> Windowed_Place; // where the window stood before it filled the screen
 
     Sound_Player *Player = nullptr;
     bool Unanswerable_Told = false; // the message of Tell_Unanswerable stands

@@ -24,6 +24,8 @@ DRAWING = "Window_Test.*:Rules.*"
 MENU = "MenuBar.*:ControlState.*:TeacherMode.*"
 TABLES = "LevelTables.*:Rules.*"
 PLAYBACK = "SoundPlayback.*:SoundServerGone.*"
+TOUCH = "TouchTarget.*:Touch_Play.*:MenuBar.*"
+FULL = "FullScreen.*"
 
 # (name, file, original text, mutated text, tests to run). The original text must
 # occur exactly once in the file.
@@ -144,6 +146,19 @@ MUTANTS = [
      "made[static_cast<std::size_t>(Current_Language())]", "made[0]", "Language.*"),
     ("pictogram names stay Polish", "assets/pictogram_names.cpp",
      "    if (language == Language::Polish)\n        return polish;", "    return polish;", "Language.*"),
+    # touch and full screen
+    ("a lifted finger stays over the button", "view/controls.cpp",
+     "    if (lifted) {\n        Clear_Hover();", "    if (false) {\n        Clear_Hover();", TOUCH),
+    ("a finger beside a cell reaches nothing", "view/touch.cpp",
+     "int best_distance = reach * reach;", "int best_distance = -1;", TOUCH),
+    ("a finger reaches the farther cell", "view/touch.cpp",
+     "(best < 0 || distance < best_distance)", "(best < 0 || distance > best_distance)", TOUCH),
+    ("full screen at the width's ratio", "view/full_screen.cpp",
+     "std::min(across, down)", "std::max(across, down)", FULL),
+    ("full screen content left in the corner", "view/full_screen.cpp",
+     "        panel->move(at);", "        panel->move(QPoint());", FULL),
+    ("full screen keeps its scale", "view/full_screen.cpp",
+     "    Apply_Screen_Scale(screen, *Windowed_Scale);\n", "", FULL),
     # tables
     ("mixing rows of 4 changed", "patterns/level_tables.cpp",
      "{3, 0, 1, 2, _, _, _, _}", "{3, 1, 0, 2, _, _, _, _}", TABLES),

@@ -2,6 +2,7 @@
 #include "view/controls.h"
 
 #include "assets/artwork.h"
+#include "view/touch.h"
 
 #include <QButtonGroup>
 #include <QEnterEvent>
@@ -441,6 +442,21 @@ void T_Picture_Button::paintEvent(QPaintEvent *)
     // A flat button shows its edge only under the mouse.
     if (Hovered && isEnabled())
         Draw_Bevel(painter, rect(), isDown() ? Bevel::Lowered : Bevel::Raised);
+}
+
+bool T_Picture_Button::event(QEvent *event)
+{
+    // A finger that lifts off the glass has left the button: no leave comes after a tap,
+    // and a button refused under the finger must not stay refused once it is gone. A
+    // disabled button takes its release here too.
+    const bool lifted = event->type() == QEvent::MouseButtonRelease
+                        && From_Touch(static_cast<const QMouseEvent &>(*event));
+    const bool taken = QAbstractButton::event(event);
+    if (lifted) {
+        Clear_Hover();
+        Q_EMIT Mouse_Left(this);
+    }
+    return taken;
 }
 
 void T_Picture_Button::mousePressEvent(QMouseEvent *event)

@@ -201,6 +201,7 @@ Q_SIGNALS:
     void Mouse_Left(T_Picture_Button *button);
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;

@@ -8,6 +8,7 @@
 #include "view/accessibility.h"
 #include "view/keyboard.h"
 #include "view/pictogram_cache.h"
+#include "view/touch.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -16,6 +17,7 @@
 #include <QListWidget>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -27,9 +29,7 @@ namespace rytm {
 
 namespace {
 
-// ---- The window
-constexpr int Client_Width = 794;
-constexpr int Client_Height = 570;
+// ---- The window (its client area: Client_Width x Client_Height)
 constexpr int Colour_Window = 0x9AE9FC;
 constexpr int End_Game_Interval_Ms = 500;
 constexpr int Default_Font_Height = 11;
@@ -709,6 +709,13 @@ void T_Form::Wire_Events()
     connect(b_Get, &T_Picture_Button::Clicked, this, &T_Form::b_SetClick);
     connect(b_Set, &T_Picture_Button::Clicked, this, &T_Form::b_SetClick);
     connect(t_End_Game, &QTimer::timeout, this, [this] { t_End_GameTimer(); });
+    // F11 wherever the focus is, the rules up or not.
+    auto *full_screen = new QShortcut(QKeySequence(Qt::Key_F11), this);
+    full_screen->setContext(Qt::ApplicationShortcut);
+    connect(full_screen, &QShortcut::activated, this, [this] { Set_Full_Screen(!Full_Screen); });
+    // A finger beside a cell reaches it.
+    new Touch_Reach_Filter(p_Images, QList<QWidget *>(Border_Cell.begin(), Border_Cell.end()));
+    new Touch_Reach_Filter(p_NoHide, QList<QWidget *>(Strip_Cell.begin(), Strip_Cell.end()));
 }
 
 bool T_Form::event(QEvent *event)
@@ -718,6 +725,8 @@ bool T_Form::event(QEvent *event)
         // A screen reader hears where the focus is as the window comes up: the rules.
         if (Keys)
             Keys->Tell_Focus();
+    } else if (event->type() == QEvent::Resize) {
+        Place_Content();
     }
     return QWidget::event(event);
 }

@@ -4,15 +4,24 @@
 // place shows which picture).
 #pragma once
 
+#include <QPoint>
+
+class QPointingDevice;
 class QWidget;
 
 namespace rytm {
 
 class T_Form;
 
+// A tap of one finger on a touch screen at `at` in the control (its centre when not
+// given), through the window system as the glass would send it. The control's window
+// must be shown.
+void Tap(QPointingDevice *finger, QWidget *control, QPoint at = {-1, -1});
+
 class Auto_Player {
 public:
-    explicit Auto_Player(T_Form &form) : Form(form) {}
+    // Clicks with the mouse, or with a finger on this touch screen when one is given.
+    explicit Auto_Player(T_Form &form, QPointingDevice *finger = nullptr) : Form(form), Finger(finger) {}
 
     // Sets the level number as the mode and level buttons would.
     void Choose_Level(int s_level);
@@ -38,13 +47,14 @@ public:
     // A whole game from Start to game over; false when it could not be finished.
     bool Play_Game(int s_level, bool spoil = false);
 
-    // Clicks a control of the window as the mouse would.
+    // Clicks a control of the window as the mouse would, or taps it.
     void Click(QWidget *control);
 
 private:
     int Pict(int place) const;
 
     T_Form &Form;
+    QPointingDevice *Finger;
 };
 
 } // namespace rytm

@@ -142,7 +142,8 @@ done
 # --- Desktop entry, icons, metainfo --------------------------------------------------
 desktop=$root/usr/share/applications/$app_id.desktop
 metainfo=$root/usr/share/metainfo/$app_id.metainfo.xml
-desktop_key() { sed -n "s/^$1=//p" "$desktop"; }
+# A key of the main group, or of a group named in $2 ("Desktop Action fullscreen").
+desktop_key() { sed -n "/^\[${2:-Desktop Entry}\]/,/^\[/s/^$1=//p" "$desktop"; }
 if [ ! -f "$desktop" ]; then
     fail "usr/share/applications/$app_id.desktop is missing"
 else
@@ -153,6 +154,13 @@ else
     exec_name=$(desktop_key Exec | cut -d' ' -f1)
     [ -x "$root/usr/bin/$exec_name" ] || fail "Exec=$exec_name is not a program in usr/bin"
     [ "$(desktop_key Icon)" = "$app_id" ] || fail "Icon=$(desktop_key Icon), expected $app_id"
+    # The second way in, for a whiteboard or a projector: the same program in full screen.
+    [ "$(desktop_key Actions)" = "fullscreen;" ] || fail "Actions=$(desktop_key Actions), expected fullscreen;"
+    action="Desktop Action fullscreen"
+    [ "$(desktop_key Name "$action")" = "Rytmownik na pełnym ekranie" ] \
+        || fail "the full-screen action is named '$(desktop_key Name "$action")'"
+    [ "$(desktop_key Exec "$action")" = "$exec_name --fullscreen" ] \
+        || fail "the full-screen action runs '$(desktop_key Exec "$action")'"
 fi
 
 # Every square icon of the artwork, in its size's folder under the application's name.

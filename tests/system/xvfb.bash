@@ -6,7 +6,7 @@
 #   rytm_need xdotool xwd            # exit 77 (skipped) when a tool is missing
 #   rytm_start_xvfb 96 [1024x768]    # Xvfb at that dpi, Xft.dpi merged; exports DISPLAY
 #   rytm_start_weston 2 [1024x768]   # or a headless Wayland compositor at that scale
-#   rytm_start_program "$program"    # sets RYTM_PROGRAM_PID; output in $RYTM_TMP/program.log
+#   rytm_start_program "$program" [args]  # sets RYTM_PROGRAM_PID; output in $RYTM_TMP/program.log
 #   id=$(rytm_wait_window '^Rytmownik$' 794x570 10) || exit 1   # or size 'any'
 #   rytm_pixel "$id" 10 20           # prints RRGGBB
 #   rytm_grab "$id" file; rytm_dump_row 30 0 10 790   # a row of colours
@@ -135,7 +135,8 @@ rytm_stop_weston() {
 # beside its own executable.
 rytm_start_program() {
     local program=$1
-    (cd "$RYTM_TMP" && exec "$program") >"$RYTM_TMP/program.log" 2>&1 &
+    shift
+    (cd "$RYTM_TMP" && exec "$program" "$@") >"$RYTM_TMP/program.log" 2>&1 &
     RYTM_PROGRAM_PID=$!
 }
 
@@ -233,6 +234,16 @@ rytm_wait_pixel() {
         sleep 0.1
     done
     return 1
+}
+
+# Where a point (x, y) of the window's laid-out 794 x 570 client area stands on a
+# W x H screen in full screen: the scale is the smaller of the two ratios, the content
+# centred in the screen's size at that scale. Prints x y.
+rytm_full_screen_point() {
+    awk -v w="$1" -v h="$2" -v x="$3" -v y="$4" 'BEGIN {
+        f = w / 794 < h / 570 ? w / 794 : h / 570
+        ox = int((int(w / f + 0.5) - 794) / 2); oy = int((int(h / f + 0.5) - 570) / 2)
+        printf "%d %d\n", (x + ox) * f, (y + oy) * f }'
 }
 
 # Waits (up to 10 s) until the splash, the 800 x 600 window, has faded away.

@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Full screen: asked for at the start, the scale that fits, the content centred, and
+// the window given back as it was.
+#include "app/entry.h"
+#include "game/uGame.h"
+#include "view/full_screen.h"
+
+#include <QScreen>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace rytm;
+
+// Only "--fullscreen" after the program's own name asks for full screen; anything
+// else is ignored.
+TEST(FullScreen, AskedForByTheOption)
+{
+    struct Case {
+        QStringList Arguments;
+        bool Full;
+    };
+    const Case cases[] = {
+        {{"rytmownik"}, false},
+        {{"rytmownik", "--fullscreen"}, true},
+        {{"rytmownik", "--unknown", "--fullscreen"}, true},
+        {{"rytmownik", "--fullscreen=yes"}, false},
+        {{"rytmownik", "-fullscreen"}, false},
+        {{"--fullscreen"}, false}, // the program's own name
+        {{}, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Arguments.join(QLatin1Char(' ')).toStdString());
+        EXPECT_EQ(Wants_Full_Screen(c.Arguments), c.Full);
+    }
+}
+
+// The window is drawn at the largest uniform scale at which it fits the screen,
+// never smaller than laid out, and stands in the middle.
+TEST(FullScreen, ScaleThatFitsAndTheMiddle)
+{
+    const QSize window(Client_Width, Client_Height);
+    struct Case {
+        QSize Screen;
+        qreal Scale;
+    };
+    const Case cases[] = {
+        {{1920, 1080}, 1080.0 / 570},  // the height decides on a wide screen
+        {{3840, 2160}, 2160.0 / 570},
+        {{1024, 1280}, 1024.0 / 794},  // the width on a tall one
+        {{794, 570}, 1.0},             // exactly the window
+        {{800, 600}, 800.0 / 794},
+        {{640, 480}, 1.0},             // never below the laid-out size
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.Screen.width()) + "x" + std::to_string(c.Screen.height()));
+        EXPECT_DOUBLE_EQ(Fit_Scale(c.Screen, window), c.Scale);
+    }
+    EXPECT_EQ(Centre_Offset({1013, 570}, window), QPoint(109, 0));
+    EXPECT_EQ(Centre_Offset({794, 823}, window), QPoint(0, 126));
+    EXPECT_EQ(Centre_Offset(window, window), QPoint(0, 0));
+    EXPECT_EQ(Centre_Offset({700, 500}, window), QPoint(0, 0)) << "a window that does not fit keeps its corner";
+}
+
+// Full screen fills the screen with the content centred; leaving gives back the
+// screen's scale, the window's size and its place, the content at the corner again.
+TEST(FullScreen, GivesBackTheWindowAsItWas)
+{
+    T_Form form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QScreen *screen = form.screen();
+    const qreal scale = screen->devicePixelRatio();
+    const QPoint place = form.pos(); // of the frame, as the window system places it
+
+    form.Set_Full_Screen(true);
+    QTRY_COMPARE(form.size(), screen->geometry().size());
+    EXPECT_TRUE(form.Is_Full_Screen());
+    EXPECT_TRUE(form.isFullScreen());
+    const QPoint middle = Centre_Offset(form.size(), {Client_Width, Client_Height});
+    EXPECT_EQ(form.p_Game->pos(), middle);
+    EXPECT_EQ(form._Help->pos(), middle);
+    EXPECT_GT(screen->devicePixelRatio(), scale);
+
+    form.Set_Full_Screen(false);
+    QTRY_COMPARE(form.size(), QSize(Client_Width, Client_Height));
+    EXPECT_FALSE(form.Is_Full_Screen());
+    EXPECT_DOUBLE_EQ(screen->devicePixelRatio(), scale);
+    EXPECT_EQ(form.pos(), place);
+    EXPECT_EQ(form.p_Game->pos(), QPoint(0, 0));
+    EXPECT_EQ(form._Help->pos(), QPoint(0, 0));
+    EXPECT_EQ(form.minimumSize(), form.maximumSize()) << "the window is of a fixed size again";
+}

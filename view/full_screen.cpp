@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Full screen and back (F11, or --fullscreen at the start). The screen's scale factor
+// changes, so everything is drawn at the device's resolution, and the window's content
+// stands in its middle; leaving gives back the factor, the size and the place.
+#include "view/full_screen.h"
+
+#include "app/screen_scale.h"
+#include "game/uGame.h"
+
+#include <QScreen>
+#include <QWindow>
+#include <qpa/qplatformscreen.h>
+#include <qpa/qplatformwindow.h>
+
+#include <algorithm>
+#include <optional>
+
+namespace rytm {
+
+namespace {
+
+// The scale the screen had before the game filled it, while it does.
+std::optional<qreal> Windowed_Scale;
+
+QSize Device_Size(const QScreen &screen)
+{
+    return (QSizeF(screen.geometry().size()) * screen.devicePixelRatio()).toSize();
+}
+
+} // namespace
+
+qreal Fit_Scale(const QSize &screen, const QSize &content)
+{
+    if (content.isEmpty())
+        return 1.0;
+    const qreal across = qreal(screen.width()) / content.width();
+    const qreal down = qreal(screen.height()) / content.height();
+    return std::max<qreal>(1.0, std::min(across, down));
+}
+
+QPoint Centre_Offset(const QSize &outer, const QSize &content)
+{
+    return {std::max(0, (outer.width() - content.width()) / 2),
+            std::max(0, (outer.height() - content.height()) / 2)};
+}
+
+bool Enter_Full_Screen_Scale(QScreen *screen)
+{
+    if (!screen || Windowed_Scale)
+        return false;
+    Windowed_Scale = screen->devicePixelRatio();
+    Apply_Screen_Scale(screen, Fit_Scale(Device_Size(*screen), {Client_Width, Client_Height}));
+    return true;
+}
+
+void Leave_Full_Screen_Scale(QScreen *screen)
+{
+    if (!screen || !Windowed_Scale)
+        return;
+    Apply_Screen_Scale(screen, *Windowed_Scale);
+    Windowed_Scale.reset();
+}
+
+void T_Form::Set_Full_Screen(bool on)
+{
+    if (on == Full_Screen)
+        return;
+    QScreen *shown_on = screen();
+    Full_Screen = on;
+    if (on) {
+        // A window that starts in full screen has had no place of its own yet.
+        Windowed_Place.reset();
+        if (Enter_Full_Screen_Scale(shown_on))
+            Windowed_Place = pos();
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        showFullScreen();
+        // A window manager gives a full-screen window the whole screen; without one the
+        // window takes it itself, in the screen's own pixels, as the scaled size may
+        // round a pixel short.
+        QWindow *window = windowHandle();
+        if (shown_on && window && window->handle())
+            window->handle()->setGeometry(shown_on->handle()->geometry());
+    } else {
+        Leave_Full_Screen_Scale(shown_on);
+        showNormal();
+        setFixedSize(Client_Width, Client_Height);
+        if (Windowed_Place)
+            move(*Windowed_Place);
+        else if (shown_on)
+            move(shown_on->availableGeometry().center() - rect().center());
+    }
+    Place_Content();
+}
+
+void T_Form::Place_Content()
+{
+    const QPoint at = Centre_Offset(size(), {Client_Width, Client_Height});
+    for (QWidget *panel : {static_cast<QWidget *>(p_Game), static_cast<QWidget *>(_Help)})
+        panel->move(at);
+}
+
+} // namespace rytm
