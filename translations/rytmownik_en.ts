@@ -5,87 +5,87 @@
     <name>Artwork</name>
     <message>
         <source>ROZGRZEWKA</source>
-        <translation>WARM-UP</translation>
+        <translation type="vanished">WARM-UP</translation>
     </message>
     <message>
         <source>ROZGRYWKA</source>
-        <translation>CHALLENGE</translation>
+        <translation type="vanished">CHALLENGE</translation>
     </message>
     <message>
         <source>Zasady</source>
-        <translation>Rules</translation>
+        <translation type="vanished">Rules</translation>
     </message>
     <message>
         <source>© Autorzy programu Rytmownik · wolne oprogramowanie · gra o szlaczkach dla dzieci</source>
-        <translation>© The authors of Rytmownik · free software · a game about patterns for children</translation>
+        <translation type="vanished">© The authors of Rytmownik · free software · a game about patterns for children</translation>
     </message>
     <message>
         <source>gra o szlaczkach dla dzieci</source>
-        <translation>a game about patterns for children</translation>
+        <translation type="vanished">a game about patterns for children</translation>
     </message>
     <message>
         <source>Cel gry: </source>
-        <translation>Goal: </translation>
+        <translation type="vanished">Goal: </translation>
     </message>
     <message>
         <source>odkryć, jak zbudowany jest szlaczek, czyli jakie obrazki i w jakiej kolejności się w nim powtarzają.</source>
-        <translation>find out how the pattern is made, that is which pictures repeat in it and in what order.</translation>
+        <translation type="vanished">find out how the pattern is made, that is which pictures repeat in it and in what order.</translation>
     </message>
     <message>
         <source>Zadanie: </source>
-        <translation>Task: </translation>
+        <translation type="vanished">Task: </translation>
     </message>
     <message>
         <source>odpowiedzieć na pytania, jaki obrazek stoi na wskazanym miejscu szlaczka.</source>
-        <translation>answer the questions about which picture is at a given place of the pattern.</translation>
+        <translation type="vanished">answer the questions about which picture is at a given place of the pattern.</translation>
     </message>
     <message>
         <source>Im mniej miejsc odkryjesz, tym lepszy wynik!</source>
-        <translation>The fewer places you uncover, the better your score!</translation>
+        <translation type="vanished">The fewer places you uncover, the better your score!</translation>
     </message>
     <message>
         <source>Zacznij od ROZGRZEWKI: w niej pytania widać od razu.</source>
-        <translation>Begin with the WARM-UP: there you see the questions at once.</translation>
+        <translation type="vanished">Begin with the WARM-UP: there you see the questions at once.</translation>
     </message>
     <message>
         <source>Wybierz poziom gry od 1 do 7: owoce, warzywa, zwierzęta albo postacie.</source>
-        <translation>Choose a level from 1 to 7: fruit, vegetables, animals or children.</translation>
+        <translation type="vanished">Choose a level from 1 to 7: fruit, vegetables, animals or children.</translation>
     </message>
     <message>
         <source>Naciśnij przycisk Start, aby rozpocząć grę.</source>
-        <translation>Press the Start button to begin a game.</translation>
+        <translation type="vanished">Press the Start button to begin a game.</translation>
     </message>
     <message>
         <source>Klikaj zakryte miejsca szlaczka, aby je odkryć. Suwakiem przesuwasz szlaczek.</source>
-        <translation>Click covered places of the pattern to uncover them. The slider moves the pattern.</translation>
+        <translation type="vanished">Click covered places of the pattern to uncover them. The slider moves the pattern.</translation>
     </message>
     <message>
         <source>Odpowiadaj, klikając w górnym pasku odkryty obrazek, który stoi na miejscu z pytania.</source>
-        <translation>Answer by clicking an uncovered picture in the top strip that is the same as the one at the question’s place.</translation>
+        <translation type="vanished">Answer by clicking an uncovered picture in the top strip that is the same as the one at the question’s place.</translation>
     </message>
     <message>
         <source>Gdy już umiesz, przejdź do ROZGRYWKI: wtedy liczy się Twój wynik.</source>
-        <translation>When you can do it, go to the CHALLENGE: there your score counts.</translation>
+        <translation type="vanished">When you can do it, go to the CHALLENGE: there your score counts.</translation>
     </message>
     <message>
         <source>Uważaj na zablokowane miejsca: odkrycie miejsca może zablokować jego sąsiadów.</source>
-        <translation>Watch out for locked places: uncovering a place can lock its neighbours.</translation>
+        <translation type="vanished">Watch out for locked places: uncovering a place can lock its neighbours.</translation>
     </message>
     <message>
         <source>Gdy znasz już regułę szlaczka, naciśnij zapaloną żarówkę i odpowiadaj na pytania.</source>
-        <translation>When you know the rule of the pattern, press the lit light bulb and answer the questions.</translation>
+        <translation type="vanished">When you know the rule of the pattern, press the lit light bulb and answer the questions.</translation>
     </message>
     <message>
         <source>Druga żarówka pozwala wrócić do odkrywania, ale wtedy wynik nie zostanie zapisany.</source>
-        <translation>The other light bulb takes you back to uncovering, but then your score is not kept.</translation>
+        <translation type="vanished">The other light bulb takes you back to uncovering, but then your score is not kept.</translation>
     </message>
     <message>
         <source>Kliknij, aby zamknąć</source>
-        <translation>Click to close</translation>
+        <translation type="vanished">Click to close</translation>
     </message>
     <message>
         <source>Rytmownik · gra o szlaczkach dla dzieci · wolne oprogramowanie</source>
-        <translation>Rytmownik · a game about patterns for children · free software</translation>
+        <translation type="vanished">Rytmownik · a game about patterns for children · free software</translation>
     </message>
 </context>
 <context>
@@ -222,20 +222,8 @@
         <translation>RIGHT </translation>
     </message>
     <message>
-        <source>Na pytanie o miejsce %1 nie można już odpowiedzieć: tego obrazka nie da się już odkryć w pasku u góry.</source>
-        <translation>The question about place %1 cannot be answered any more: that picture cannot be uncovered in the top strip now.</translation>
-    </message>
-    <message>
-        <source>Na pytania o miejsca %1 nie można już odpowiedzieć: tych obrazków nie da się już odkryć w pasku u góry.</source>
-        <translation>The questions about places %1 cannot be answered any more: those pictures cannot be uncovered in the top strip now.</translation>
-    </message>
-    <message>
         <source> i </source>
         <translation> and </translation>
-    </message>
-    <message>
-        <source> Naciśnij Start, aby zacząć nową grę.</source>
-        <translation> Press Start to begin a new game.</translation>
     </message>
     <message>
         <source>   WYBÓR ODPOWIEDZI</source>
@@ -256,6 +244,18 @@
     <message>
         <source>   MIEJSCA ODKRYTE I WYBÓR ODPOWIEDZI</source>
         <translation>   UNCOVERED PLACES AND CHOOSING THE ANSWER</translation>
+    </message>
+    <message>
+        <source>Na pytanie o miejsce %1 nie można już odpowiedzieć, bo tego obrazka nie da się już odkryć w pasku u góry.</source>
+        <translation>The question about place %1 cannot be answered any more, because that picture cannot be uncovered in the top strip now.</translation>
+    </message>
+    <message>
+        <source>Na pytania o miejsca %1 nie można już odpowiedzieć, bo tych obrazków nie da się już odkryć w pasku u góry.</source>
+        <translation>The questions about places %1 cannot be answered any more, because those pictures cannot be uncovered in the top strip now.</translation>
+    </message>
+    <message>
+        <source> Naciśnij dwa razy Start, aby zacząć nową grę.</source>
+        <translation> Press Start twice to begin a new game.</translation>
     </message>
 </context>
 <context>
@@ -361,10 +361,6 @@
         <translation>Your best scores</translation>
     </message>
     <message>
-        <source>© Autorzy programu Rytmownik, wolne oprogramowanie, gra o szlaczkach dla dzieci</source>
-        <translation>© The authors of Rytmownik, free software, a game about patterns for children</translation>
-    </message>
-    <message>
         <source>miejsce %1, %2</source>
         <translation>place %1, %2</translation>
     </message>
@@ -383,14 +379,6 @@
     <message>
         <source>miejsce %1, bieżące pytanie</source>
         <translation>place %1, question now</translation>
-    </message>
-    <message>
-        <source>pytanie o miejsce %1: odpowiedź dobra</source>
-        <translation>question about place %1: answered right</translation>
-    </message>
-    <message>
-        <source>pytanie: który obrazek stoi na miejscu %1?</source>
-        <translation>question: which picture is at place %1?</translation>
     </message>
     <message>
         <source>obrazek</source>
@@ -413,16 +401,64 @@
         <translation>no answer</translation>
     </message>
     <message>
-        <source>liczba odkrytych miejsc: %1</source>
-        <translation>places uncovered: %1</translation>
-    </message>
-    <message>
-        <source>najlepszy wynik na poziomie %1: %2</source>
-        <translation>best score on level %1: %2</translation>
-    </message>
-    <message>
         <source>brak</source>
         <translation>none</translation>
+    </message>
+    <message>
+        <source>Autorzy programu Rytmownik, wolne oprogramowanie, gra o szlaczkach dla dzieci</source>
+        <translation>The authors of Rytmownik, free software, a game about patterns for children</translation>
+    </message>
+    <message>
+        <source>Zakończ grę</source>
+        <translation>End the game</translation>
+    </message>
+    <message>
+        <source>Rozgrzewka</source>
+        <translation>Warm-up</translation>
+    </message>
+    <message>
+        <source>liczba odkrytych miejsc %1</source>
+        <translation>places uncovered %1</translation>
+    </message>
+    <message>
+        <source>najlepszy wynik na poziomie %1, %2</source>
+        <translation>best score on level %1, %2</translation>
+    </message>
+    <message>
+        <source>pytanie, który obrazek stoi na miejscu %1</source>
+        <translation>question, which picture is at place %1</translation>
+    </message>
+    <message>
+        <source>pytanie o miejsce %1, odpowiedź dobra</source>
+        <translation>question about place %1, answered right</translation>
+    </message>
+    <message>
+        <source>nowa gra, %1, poziom %2</source>
+        <translation>new game, %1, level %2</translation>
+    </message>
+    <message>
+        <source>gra przerwana</source>
+        <translation>game stopped</translation>
+    </message>
+    <message>
+        <source>dobrze, wszystkie odpowiedzi dobre, koniec gry, odkryte miejsca %1</source>
+        <translation>right, all answers right, game over, places uncovered %1</translation>
+    </message>
+    <message>
+        <source>dobrze, koniec gry, odkryte miejsca %1, wynik nie będzie zapisany</source>
+        <translation>right, game over, places uncovered %1, the score is not kept</translation>
+    </message>
+    <message>
+        <source>miejsca od %1 do %2</source>
+        <translation>places %1 to %2</translation>
+    </message>
+    <message>
+        <source>początek szlaczka</source>
+        <translation>start of the pattern</translation>
+    </message>
+    <message>
+        <source>koniec szlaczka</source>
+        <translation>end of the pattern</translation>
     </message>
 </context>
 <context>

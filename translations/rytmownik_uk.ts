@@ -5,87 +5,87 @@
     <name>Artwork</name>
     <message>
         <source>ROZGRZEWKA</source>
-        <translation>РОЗМИНКА</translation>
+        <translation type="vanished">РОЗМИНКА</translation>
     </message>
     <message>
         <source>ROZGRYWKA</source>
-        <translation>ЗМАГАННЯ</translation>
+        <translation type="vanished">ЗМАГАННЯ</translation>
     </message>
     <message>
         <source>Zasady</source>
-        <translation>Правила</translation>
+        <translation type="vanished">Правила</translation>
     </message>
     <message>
         <source>© Autorzy programu Rytmownik · wolne oprogramowanie · gra o szlaczkach dla dzieci</source>
-        <translation>© Автори програми Rytmownik · вільна програма · гра про візерунки для дітей</translation>
+        <translation type="vanished">© Автори програми Rytmownik · вільна програма · гра про візерунки для дітей</translation>
     </message>
     <message>
         <source>gra o szlaczkach dla dzieci</source>
-        <translation>гра про візерунки для дітей</translation>
+        <translation type="vanished">гра про візерунки для дітей</translation>
     </message>
     <message>
         <source>Cel gry: </source>
-        <translation>Мета гри: </translation>
+        <translation type="vanished">Мета гри: </translation>
     </message>
     <message>
         <source>odkryć, jak zbudowany jest szlaczek, czyli jakie obrazki i w jakiej kolejności się w nim powtarzają.</source>
-        <translation>дізнатися, з чого складається візерунок, тобто які картинки і в якому порядку в ньому повторюються.</translation>
+        <translation type="vanished">дізнатися, з чого складається візерунок, тобто які картинки і в якому порядку в ньому повторюються.</translation>
     </message>
     <message>
         <source>Zadanie: </source>
-        <translation>Завдання: </translation>
+        <translation type="vanished">Завдання: </translation>
     </message>
     <message>
         <source>odpowiedzieć na pytania, jaki obrazek stoi na wskazanym miejscu szlaczka.</source>
-        <translation>відповісти на питання, яка картинка стоїть на вказаному місці візерунка.</translation>
+        <translation type="vanished">відповісти на питання, яка картинка стоїть на вказаному місці візерунка.</translation>
     </message>
     <message>
         <source>Im mniej miejsc odkryjesz, tym lepszy wynik!</source>
-        <translation>Що менше місць ти відкриєш, то кращий результат!</translation>
+        <translation type="vanished">Що менше місць ти відкриєш, то кращий результат!</translation>
     </message>
     <message>
         <source>Zacznij od ROZGRZEWKI: w niej pytania widać od razu.</source>
-        <translation>Почни з РОЗМИНКИ: у ній питання видно одразу.</translation>
+        <translation type="vanished">Почни з РОЗМИНКИ: у ній питання видно одразу.</translation>
     </message>
     <message>
         <source>Wybierz poziom gry od 1 do 7: owoce, warzywa, zwierzęta albo postacie.</source>
-        <translation>Вибери рівень гри від 1 до 7: фрукти, овочі, тварини або діти.</translation>
+        <translation type="vanished">Вибери рівень гри від 1 до 7: фрукти, овочі, тварини або діти.</translation>
     </message>
     <message>
         <source>Naciśnij przycisk Start, aby rozpocząć grę.</source>
-        <translation>Натисни кнопку «Старт», щоб почати гру.</translation>
+        <translation type="vanished">Натисни кнопку «Старт», щоб почати гру.</translation>
     </message>
     <message>
         <source>Klikaj zakryte miejsca szlaczka, aby je odkryć. Suwakiem przesuwasz szlaczek.</source>
-        <translation>Клацай закриті місця візерунка, щоб їх відкрити. Повзунком ти гортаєш візерунок.</translation>
+        <translation type="vanished">Клацай закриті місця візерунка, щоб їх відкрити. Повзунком ти гортаєш візерунок.</translation>
     </message>
     <message>
         <source>Odpowiadaj, klikając w górnym pasku odkryty obrazek, który stoi na miejscu z pytania.</source>
-        <translation>Відповідай: клацни у верхній смужці відкриту картинку, яка стоїть на місці з питання.</translation>
+        <translation type="vanished">Відповідай: клацни у верхній смужці відкриту картинку, яка стоїть на місці з питання.</translation>
     </message>
     <message>
         <source>Gdy już umiesz, przejdź do ROZGRYWKI: wtedy liczy się Twój wynik.</source>
-        <translation>Коли вже вмієш, переходь до ЗМАГАННЯ: тоді рахується твій результат.</translation>
+        <translation type="vanished">Коли вже вмієш, переходь до ЗМАГАННЯ: тоді рахується твій результат.</translation>
     </message>
     <message>
         <source>Uważaj na zablokowane miejsca: odkrycie miejsca może zablokować jego sąsiadów.</source>
-        <translation>Стережися заблокованих місць: відкрите місце може заблокувати своїх сусідів.</translation>
+        <translation type="vanished">Стережися заблокованих місць: відкрите місце може заблокувати своїх сусідів.</translation>
     </message>
     <message>
         <source>Gdy znasz już regułę szlaczka, naciśnij zapaloną żarówkę i odpowiadaj na pytania.</source>
-        <translation>Коли вже знаєш правило візерунка, натисни світлу лампочку і відповідай на питання.</translation>
+        <translation type="vanished">Коли вже знаєш правило візерунка, натисни світлу лампочку і відповідай на питання.</translation>
     </message>
     <message>
         <source>Druga żarówka pozwala wrócić do odkrywania, ale wtedy wynik nie zostanie zapisany.</source>
-        <translation>Друга лампочка дає змогу повернутися до відкривання, але тоді результат не запишеться.</translation>
+        <translation type="vanished">Друга лампочка дає змогу повернутися до відкривання, але тоді результат не запишеться.</translation>
     </message>
     <message>
         <source>Kliknij, aby zamknąć</source>
-        <translation>Клацни, щоб закрити</translation>
+        <translation type="vanished">Клацни, щоб закрити</translation>
     </message>
     <message>
         <source>Rytmownik · gra o szlaczkach dla dzieci · wolne oprogramowanie</source>
-        <translation>Rytmownik · гра про візерунки для дітей · вільна програма</translation>
+        <translation type="vanished">Rytmownik · гра про візерунки для дітей · вільна програма</translation>
     </message>
 </context>
 <context>
@@ -222,20 +222,8 @@
         <translation>ДОБРЕ </translation>
     </message>
     <message>
-        <source>Na pytanie o miejsce %1 nie można już odpowiedzieć: tego obrazka nie da się już odkryć w pasku u góry.</source>
-        <translation>На питання про місце %1 уже не можна відповісти: цю картинку вже не можна відкрити в смужці вгорі.</translation>
-    </message>
-    <message>
-        <source>Na pytania o miejsca %1 nie można już odpowiedzieć: tych obrazków nie da się już odkryć w pasku u góry.</source>
-        <translation>На питання про місця %1 уже не можна відповісти: ці картинки вже не можна відкрити в смужці вгорі.</translation>
-    </message>
-    <message>
         <source> i </source>
         <translation> і </translation>
-    </message>
-    <message>
-        <source> Naciśnij Start, aby zacząć nową grę.</source>
-        <translation> Натисни «Старт», щоб почати нову гру.</translation>
     </message>
     <message>
         <source>   WYBÓR ODPOWIEDZI</source>
@@ -256,6 +244,18 @@
     <message>
         <source>   MIEJSCA ODKRYTE I WYBÓR ODPOWIEDZI</source>
         <translation>   ВІДКРИТІ МІСЦЯ І ВИБІР ВІДПОВІДІ</translation>
+    </message>
+    <message>
+        <source>Na pytanie o miejsce %1 nie można już odpowiedzieć, bo tego obrazka nie da się już odkryć w pasku u góry.</source>
+        <translation>На питання про місце %1 уже не можна відповісти, бо цю картинку вже не можна відкрити в смужці вгорі.</translation>
+    </message>
+    <message>
+        <source>Na pytania o miejsca %1 nie można już odpowiedzieć, bo tych obrazków nie da się już odkryć w pasku u góry.</source>
+        <translation>На питання про місця %1 уже не можна відповісти, бо ці картинки вже не можна відкрити в смужці вгорі.</translation>
+    </message>
+    <message>
+        <source> Naciśnij dwa razy Start, aby zacząć nową grę.</source>
+        <translation> Натисни «Старт» двічі, щоб почати нову гру.</translation>
     </message>
 </context>
 <context>
@@ -361,10 +361,6 @@
         <translation>Твої найкращі результати</translation>
     </message>
     <message>
-        <source>© Autorzy programu Rytmownik, wolne oprogramowanie, gra o szlaczkach dla dzieci</source>
-        <translation>© Автори програми Rytmownik, вільна програма, гра про візерунки для дітей</translation>
-    </message>
-    <message>
         <source>miejsce %1, %2</source>
         <translation>місце %1, %2</translation>
     </message>
@@ -383,14 +379,6 @@
     <message>
         <source>miejsce %1, bieżące pytanie</source>
         <translation>місце %1, це питання зараз</translation>
-    </message>
-    <message>
-        <source>pytanie o miejsce %1: odpowiedź dobra</source>
-        <translation>питання про місце %1: відповідь правильна</translation>
-    </message>
-    <message>
-        <source>pytanie: który obrazek stoi na miejscu %1?</source>
-        <translation>питання: яка картинка стоїть на місці %1?</translation>
     </message>
     <message>
         <source>obrazek</source>
@@ -413,16 +401,64 @@
         <translation>немає відповіді</translation>
     </message>
     <message>
-        <source>liczba odkrytych miejsc: %1</source>
-        <translation>відкрито місць: %1</translation>
-    </message>
-    <message>
-        <source>najlepszy wynik na poziomie %1: %2</source>
-        <translation>найкращий результат на рівні %1: %2</translation>
-    </message>
-    <message>
         <source>brak</source>
         <translation>немає</translation>
+    </message>
+    <message>
+        <source>Autorzy programu Rytmownik, wolne oprogramowanie, gra o szlaczkach dla dzieci</source>
+        <translation>Автори програми Rytmownik, вільна програма, гра про візерунки для дітей</translation>
+    </message>
+    <message>
+        <source>Zakończ grę</source>
+        <translation>Закінчити гру</translation>
+    </message>
+    <message>
+        <source>Rozgrzewka</source>
+        <translation>Розминка</translation>
+    </message>
+    <message>
+        <source>liczba odkrytych miejsc %1</source>
+        <translation>відкрито місць %1</translation>
+    </message>
+    <message>
+        <source>najlepszy wynik na poziomie %1, %2</source>
+        <translation>найкращий результат на рівні %1, %2</translation>
+    </message>
+    <message>
+        <source>pytanie, który obrazek stoi na miejscu %1</source>
+        <translation>питання, яка картинка стоїть на місці %1</translation>
+    </message>
+    <message>
+        <source>pytanie o miejsce %1, odpowiedź dobra</source>
+        <translation>питання про місце %1, відповідь правильна</translation>
+    </message>
+    <message>
+        <source>nowa gra, %1, poziom %2</source>
+        <translation>нова гра, %1, рівень %2</translation>
+    </message>
+    <message>
+        <source>gra przerwana</source>
+        <translation>гру перервано</translation>
+    </message>
+    <message>
+        <source>dobrze, wszystkie odpowiedzi dobre, koniec gry, odkryte miejsca %1</source>
+        <translation>добре, усі відповіді правильні, кінець гри, відкрито місць %1</translation>
+    </message>
+    <message>
+        <source>dobrze, koniec gry, odkryte miejsca %1, wynik nie będzie zapisany</source>
+        <translation>добре, кінець гри, відкрито місць %1, результат не запишеться</translation>
+    </message>
+    <message>
+        <source>miejsca od %1 do %2</source>
+        <translation>місця від %1 до %2</translation>
+    </message>
+    <message>
+        <source>początek szlaczka</source>
+        <translation>початок візерунка</translation>
+    </message>
+    <message>
+        <source>koniec szlaczka</source>
+        <translation>кінець візерунка</translation>
     </message>
 </context>
 <context>
