@@ -5,87 +5,87 @@
     <name>Artwork</name>
     <message>
         <source>ROZGRZEWKA</source>
-        <translation type="vanished">WARM-UP</translation>
+        <translation>WARM-UP</translation>
     </message>
     <message>
         <source>ROZGRYWKA</source>
-        <translation type="vanished">CHALLENGE</translation>
+        <translation>CHALLENGE</translation>
     </message>
     <message>
         <source>Zasady</source>
-        <translation type="vanished">Rules</translation>
+        <translation>Rules</translation>
     </message>
     <message>
         <source>© Autorzy programu Rytmownik · wolne oprogramowanie · gra o szlaczkach dla dzieci</source>
-        <translation type="vanished">© The authors of Rytmownik · free software · a game about patterns for children</translation>
+        <translation>© The authors of Rytmownik · free software · a game about patterns for children</translation>
     </message>
     <message>
         <source>gra o szlaczkach dla dzieci</source>
-        <translation type="vanished">a game about patterns for children</translation>
+        <translation>a game about patterns for children</translation>
     </message>
     <message>
         <source>Cel gry: </source>
-        <translation type="vanished">Goal: </translation>
+        <translation>Goal: </translation>
     </message>
     <message>
         <source>odkryć, jak zbudowany jest szlaczek, czyli jakie obrazki i w jakiej kolejności się w nim powtarzają.</source>
-        <translation type="vanished">find out how the pattern is made, that is which pictures repeat in it and in what order.</translation>
+        <translation>find out how the pattern is made, that is which pictures repeat in it and in what order.</translation>
     </message>
     <message>
         <source>Zadanie: </source>
-        <translation type="vanished">Task: </translation>
+        <translation>Task: </translation>
     </message>
     <message>
         <source>odpowiedzieć na pytania, jaki obrazek stoi na wskazanym miejscu szlaczka.</source>
-        <translation type="vanished">answer the questions about which picture is at a given place of the pattern.</translation>
+        <translation>answer the questions about which picture is at a given place of the pattern.</translation>
     </message>
     <message>
         <source>Im mniej miejsc odkryjesz, tym lepszy wynik!</source>
-        <translation type="vanished">The fewer places you uncover, the better your score!</translation>
+        <translation>The fewer places you uncover, the better your score!</translation>
     </message>
     <message>
         <source>Zacznij od ROZGRZEWKI: w niej pytania widać od razu.</source>
-        <translation type="vanished">Begin with the WARM-UP: there you see the questions at once.</translation>
+        <translation>Begin with the WARM-UP: there you see the questions at once.</translation>
     </message>
     <message>
         <source>Wybierz poziom gry od 1 do 7: owoce, warzywa, zwierzęta albo postacie.</source>
-        <translation type="vanished">Choose a level from 1 to 7: fruit, vegetables, animals or children.</translation>
+        <translation>Choose a level from 1 to 7: fruit, vegetables, animals or children.</translation>
     </message>
     <message>
         <source>Naciśnij przycisk Start, aby rozpocząć grę.</source>
-        <translation type="vanished">Press the Start button to begin a game.</translation>
+        <translation>Press the Start button to begin a game.</translation>
     </message>
     <message>
         <source>Klikaj zakryte miejsca szlaczka, aby je odkryć. Suwakiem przesuwasz szlaczek.</source>
-        <translation type="vanished">Click covered places of the pattern to uncover them. The slider moves the pattern.</translation>
+        <translation>Click covered places of the pattern to uncover them. The slider moves the pattern.</translation>
     </message>
     <message>
         <source>Odpowiadaj, klikając w górnym pasku odkryty obrazek, który stoi na miejscu z pytania.</source>
-        <translation type="vanished">Answer by clicking an uncovered picture in the top strip that is the same as the one at the question’s place.</translation>
+        <translation>Answer by clicking an uncovered picture in the top strip that is the same as the one at the question’s place.</translation>
     </message>
     <message>
         <source>Gdy już umiesz, przejdź do ROZGRYWKI: wtedy liczy się Twój wynik.</source>
-        <translation type="vanished">When you can do it, go to the CHALLENGE: there your score counts.</translation>
+        <translation>When you can do it, go to the CHALLENGE: there your score counts.</translation>
     </message>
     <message>
         <source>Uważaj na zablokowane miejsca: odkrycie miejsca może zablokować jego sąsiadów.</source>
-        <translation type="vanished">Watch out for locked places: uncovering a place can lock its neighbours.</translation>
+        <translation>Watch out for locked places: uncovering a place can lock its neighbours.</translation>
     </message>
     <message>
         <source>Gdy znasz już regułę szlaczka, naciśnij zapaloną żarówkę i odpowiadaj na pytania.</source>
-        <translation type="vanished">When you know the rule of the pattern, press the lit light bulb and answer the questions.</translation>
+        <translation>When you know the rule of the pattern, press the lit light bulb and answer the questions.</translation>
     </message>
     <message>
         <source>Druga żarówka pozwala wrócić do odkrywania, ale wtedy wynik nie zostanie zapisany.</source>
-        <translation type="vanished">The other light bulb takes you back to uncovering, but then your score is not kept.</translation>
+        <translation>The other light bulb takes you back to uncovering, but then your score is not kept.</translation>
     </message>
     <message>
         <source>Kliknij, aby zamknąć</source>
-        <translation type="vanished">Click to close</translation>
+        <translation>Click to close</translation>
     </message>
     <message>
         <source>Rytmownik · gra o szlaczkach dla dzieci · wolne oprogramowanie</source>
-        <translation type="vanished">Rytmownik · a game about patterns for children · free software</translation>
+        <translation>Rytmownik · a game about patterns for children · free software</translation>
     </message>
 </context>
 <context>

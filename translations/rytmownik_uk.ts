@@ -5,87 +5,87 @@
     <name>Artwork</name>
     <message>
         <source>ROZGRZEWKA</source>
-        <translation type="vanished">РОЗМИНКА</translation>
+        <translation>РОЗМИНКА</translation>
     </message>
     <message>
         <source>ROZGRYWKA</source>
-        <translation type="vanished">ЗМАГАННЯ</translation>
+        <translation>ЗМАГАННЯ</translation>
     </message>
     <message>
         <source>Zasady</source>
-        <translation type="vanished">Правила</translation>
+        <translation>Правила</translation>
     </message>
     <message>
         <source>© Autorzy programu Rytmownik · wolne oprogramowanie · gra o szlaczkach dla dzieci</source>
-        <translation type="vanished">© Автори програми Rytmownik · вільна програма · гра про візерунки для дітей</translation>
+        <translation>© Автори програми Rytmownik · вільна програма · гра про візерунки для дітей</translation>
     </message>
     <message>
         <source>gra o szlaczkach dla dzieci</source>
-        <translation type="vanished">гра про візерунки для дітей</translation>
+        <translation>гра про візерунки для дітей</translation>
     </message>
     <message>
         <source>Cel gry: </source>
-        <translation type="vanished">Мета гри: </translation>
+        <translation>Мета гри: </translation>
     </message>
     <message>
         <source>odkryć, jak zbudowany jest szlaczek, czyli jakie obrazki i w jakiej kolejności się w nim powtarzają.</source>
-        <translation type="vanished">дізнатися, з чого складається візерунок, тобто які картинки і в якому порядку в ньому повторюються.</translation>
+        <translation>дізнатися, з чого складається візерунок, тобто які картинки і в якому порядку в ньому повторюються.</translation>
     </message>
     <message>
         <source>Zadanie: </source>
-        <translation type="vanished">Завдання: </translation>
+        <translation>Завдання: </translation>
     </message>
     <message>
         <source>odpowiedzieć na pytania, jaki obrazek stoi na wskazanym miejscu szlaczka.</source>
-        <translation type="vanished">відповісти на питання, яка картинка стоїть на вказаному місці візерунка.</translation>
+        <translation>відповісти на питання, яка картинка стоїть на вказаному місці візерунка.</translation>
     </message>
     <message>
         <source>Im mniej miejsc odkryjesz, tym lepszy wynik!</source>
-        <translation type="vanished">Що менше місць ти відкриєш, то кращий результат!</translation>
+        <translation>Що менше місць ти відкриєш, то кращий результат!</translation>
     </message>
     <message>
         <source>Zacznij od ROZGRZEWKI: w niej pytania widać od razu.</source>
-        <translation type="vanished">Почни з РОЗМИНКИ: у ній питання видно одразу.</translation>
+        <translation>Почни з РОЗМИНКИ: у ній питання видно одразу.</translation>
     </message>
     <message>
         <source>Wybierz poziom gry od 1 do 7: owoce, warzywa, zwierzęta albo postacie.</source>
-        <translation type="vanished">Вибери рівень гри від 1 до 7: фрукти, овочі, тварини або діти.</translation>
+        <translation>Вибери рівень гри від 1 до 7: фрукти, овочі, тварини або діти.</translation>
     </message>
     <message>
         <source>Naciśnij przycisk Start, aby rozpocząć grę.</source>
-        <translation type="vanished">Натисни кнопку «Старт», щоб почати гру.</translation>
+        <translation>Натисни кнопку «Старт», щоб почати гру.</translation>
     </message>
     <message>
         <source>Klikaj zakryte miejsca szlaczka, aby je odkryć. Suwakiem przesuwasz szlaczek.</source>
-        <translation type="vanished">Клацай закриті місця візерунка, щоб їх відкрити. Повзунком ти гортаєш візерунок.</translation>
+        <translation>Клацай закриті місця візерунка, щоб їх відкрити. Повзунком ти гортаєш візерунок.</translation>
     </message>
     <message>
         <source>Odpowiadaj, klikając w górnym pasku odkryty obrazek, który stoi na miejscu z pytania.</source>
-        <translation type="vanished">Відповідай: клацни у верхній смужці відкриту картинку, яка стоїть на місці з питання.</translation>
+        <translation>Відповідай: клацни у верхній смужці відкриту картинку, яка стоїть на місці з питання.</translation>
     </message>
     <message>
         <source>Gdy już umiesz, przejdź do ROZGRYWKI: wtedy liczy się Twój wynik.</source>
-        <translation type="vanished">Коли вже вмієш, переходь до ЗМАГАННЯ: тоді рахується твій результат.</translation>
+        <translation>Коли вже вмієш, переходь до ЗМАГАННЯ: тоді рахується твій результат.</translation>
     </message>
     <message>
         <source>Uważaj na zablokowane miejsca: odkrycie miejsca może zablokować jego sąsiadów.</source>
-        <translation type="vanished">Стережися заблокованих місць: відкрите місце може заблокувати своїх сусідів.</translation>
+        <translation>Стережися заблокованих місць: відкрите місце може заблокувати своїх сусідів.</translation>
     </message>
     <message>
         <source>Gdy znasz już regułę szlaczka, naciśnij zapaloną żarówkę i odpowiadaj na pytania.</source>
-        <translation type="vanished">Коли вже знаєш правило візерунка, натисни світлу лампочку і відповідай на питання.</translation>
+        <translation>Коли вже знаєш правило візерунка, натисни світлу лампочку і відповідай на питання.</translation>
     </message>
     <message>
         <source>Druga żarówka pozwala wrócić do odkrywania, ale wtedy wynik nie zostanie zapisany.</source>
-        <translation type="vanished">Друга лампочка дає змогу повернутися до відкривання, але тоді результат не запишеться.</translation>
+        <translation>Друга лампочка дає змогу повернутися до відкривання, але тоді результат не запишеться.</translation>
     </message>
     <message>
         <source>Kliknij, aby zamknąć</source>
-        <translation type="vanished">Клацни, щоб закрити</translation>
+        <translation>Клацни, щоб закрити</translation>
     </message>
     <message>
         <source>Rytmownik · gra o szlaczkach dla dzieci · wolne oprogramowanie</source>
-        <translation type="vanished">Rytmownik · гра про візерунки для дітей · вільна програма</translation>
+        <translation>Rytmownik · гра про візерунки для дітей · вільна програма</translation>
     </message>
 </context>
 <context>
