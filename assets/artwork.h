@@ -23,10 +23,10 @@ qreal Artwork_Scale();
 // One picture of the window by its alias ("help.png") at `scale` with the words of
 // `language`: at 1 the shipped PNG of the resources, decoded (a null image when it is
 // missing or broken); at any other scale, or when the picture holds words of a language
-// other than Polish, drawn anew at the screen's density, once per scale and language. The program's icons always come
-// from their PNGs, which give every size already. Every picture is a PNG, and saying so
-// keeps the toolkit from loading and asking each of its image plugins on the first read,
-// which costs more than the picture.
+// other than Polish, drawn anew at the screen's density, once per scale and language.
+// The program's icons always come from their PNGs, which give every size already. Every
+// picture is a PNG, and saying so keeps the toolkit from loading and asking each of its
+// image plugins on the first read, which costs more than the picture.
 QImage Read_Artwork(const QString &alias, qreal scale, Language language);
 // In Current_Language().
 QImage Read_Artwork(const QString &alias, qreal scale);

@@ -228,7 +228,8 @@ QImage Warm_Play_Strip(qreal scale)
         const QString caption = s == State::Latched ? texts.Scored : texts.Warm_Up;
         // One size for both captions, so that the lettering does not jump when the mode changes.
         const QFontMetricsF full(Font(Warm_Label_Pixels, true, Sans_Condensed));
-        const QString &wider = full.horizontalAdvance(texts.Scored) > full.horizontalAdvance(texts.Warm_Up) ? texts.Scored : texts.Warm_Up;
+        const QString &wider =
+            full.horizontalAdvance(texts.Scored) > full.horizontalAdvance(texts.Warm_Up) ? texts.Scored : texts.Warm_Up;
         p.setFont(Fitting_Font(wider, Warm_Label_Pixels, t.width() - Warm_Label_Inset, true, Sans_Condensed));
         p.drawText(label, Qt::AlignCenter, caption);
     });
@@ -677,10 +678,6 @@ QImage Help(qreal s)
                texts.Rules_Footer);
     return image;
 }
-
-} // namespace
-
-namespace {
 
 // A text of the pictures in the language of the translators installed; the Polish itself
 // where there are none, as when tools/make_artwork draws the shipped files.
