@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "assets/artwork.h"
 
+#include "app/language.h"
 #include "assets/artwork_draw.h"
 
 #include <QGuiApplication>
@@ -9,7 +10,7 @@
 
 #include <map>
 #include <mutex>
-#include <utility>
+#include <tuple>
 
 // Q_INIT_RESOURCE declares a function of the global namespace, so it cannot be called
 // from inside namespace rytm.
@@ -39,13 +40,14 @@ QImage Read_Shipped(const QString &alias)
     return reader.read();
 }
 
-// The pictures drawn at run time, kept for the life of the program; the workers of
+// The pictures drawn at run time, kept for the life of the program, per language (a
+// window of another language may be made in the same run); the workers of
 // Read_Artwork_Later draw into it too.
-QImage Drawn_Once(const QString &alias, qreal scale)
+QImage Drawn_Once(const QString &alias, qreal scale, Language language)
 {
     static std::mutex guard;
-    static std::map<std::pair<QString, int>, QImage> drawn;
-    const auto key = std::make_pair(alias, qRound(scale * Scale_Hundredths));
+    static std::map<std::tuple<QString, int, Language>, QImage> drawn;
+    const auto key = std::make_tuple(alias, qRound(scale * Scale_Hundredths), language);
     {
         const std::lock_guard lock(guard);
         const auto found = drawn.find(key);
@@ -65,11 +67,18 @@ qreal Artwork_Scale()
     return screen ? screen->devicePixelRatio() : 1.0;
 }
 
+QImage Read_Artwork(const QString &alias, qreal scale, Language language)
+{
+    // The shipped files are the 1x pictures with the Polish words.
+    const bool shipped_words = language == Language::Polish || !Artwork_Holds_Text(alias);
+    if ((qFuzzyCompare(scale, qreal(1)) && shipped_words) || alias.startsWith(QLatin1String("icon_")))
+        return Read_Shipped(alias);
+    return Drawn_Once(alias, scale, language);
+}
+
 QImage Read_Artwork(const QString &alias, qreal scale)
 {
-    if (qFuzzyCompare(scale, qreal(1)) || alias.startsWith(QLatin1String("icon_")))
-        return Read_Shipped(alias);
-    return Drawn_Once(alias, scale);
+    return Read_Artwork(alias, scale, Current_Language());
 }
 
 QImage Read_Artwork(const QString &alias)
@@ -79,10 +88,12 @@ QImage Read_Artwork(const QString &alias)
 
 std::shared_future<QImage> Read_Artwork_Later(const QString &alias)
 {
-    // Registered and the scale read here, on the caller's thread, before the worker starts.
+    // Registered, the scale and the language read here, on the caller's thread, before the worker starts.
     Ensure_Artwork();
     const qreal scale = Artwork_Scale();
-    return std::async(std::launch::async, [alias, scale] { return Read_Artwork(alias, scale); }).share();
+    const Language language = Current_Language();
+    return std::async(std::launch::async, [alias, scale, language] { return Read_Artwork(alias, scale, language); })
+        .share();
 }
 
 } // namespace rytm

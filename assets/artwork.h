@@ -9,6 +9,8 @@
 
 namespace rytm {
 
+enum class Language;
+
 // Registers the pictures with Qt's resource system. The core is a static library, so its
 // resources are not registered by themselves; call this before loading ":/art/...".
 // Calling it again does nothing.
@@ -18,12 +20,15 @@ void Ensure_Artwork();
 // logical pixel.
 qreal Artwork_Scale();
 
-// One picture of the window by its alias ("help.png") at `scale`: at 1 the shipped PNG of
-// the resources, decoded (a null image when it is missing or broken); at any other scale
-// drawn anew at the screen's density, once per scale. The program's icons always come
-// from their PNGs, which give every size already. Every picture is a PNG, and saying so
-// keeps the toolkit from loading and asking each of its image plugins on the first read,
-// which costs more than the picture.
+// One picture of the window by its alias ("help.png") at `scale` with the words of
+// `language`: at 1 the shipped PNG of the resources, decoded (a null image when it is
+// missing or broken); at any other scale, or when the picture holds words of a language
+// other than Polish, drawn anew at the screen's density, once per scale and language.
+// The program's icons always come from their PNGs, which give every size already. Every
+// picture is a PNG, and saying so keeps the toolkit from loading and asking each of its
+// image plugins on the first read, which costs more than the picture.
+QImage Read_Artwork(const QString &alias, qreal scale, Language language);
+// In Current_Language().
 QImage Read_Artwork(const QString &alias, qreal scale);
 // At Artwork_Scale().
 QImage Read_Artwork(const QString &alias);

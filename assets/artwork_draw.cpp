@@ -4,6 +4,8 @@
 #include "assets/artwork_shapes.h"
 #include "patterns/level_tables.h"
 
+#include <QCoreApplication>
+
 #include <functional>
 #include <utility>
 #include <vector>
@@ -222,9 +224,13 @@ QImage Warm_Play_Strip(qreal scale)
         else
             Draw_Gears(p, box, Orange, Light_Yellow, Ink);
         p.setPen(Is_Grey(s) ? Grey_Icon(s) : Ink);
-        const R_Artwork_Texts &texts = Artwork_Texts();
+        const R_Artwork_Texts texts = Artwork_Texts();
         const QString caption = s == State::Latched ? texts.Scored : texts.Warm_Up;
-        p.setFont(Fitting_Font(texts.Warm_Up, Warm_Label_Pixels, t.width() - Warm_Label_Inset, true, Sans_Condensed));
+        // One size for both captions, so that the lettering does not jump when the mode changes.
+        const QFontMetricsF full(Font(Warm_Label_Pixels, true, Sans_Condensed));
+        const QString &wider =
+            full.horizontalAdvance(texts.Scored) > full.horizontalAdvance(texts.Warm_Up) ? texts.Scored : texts.Warm_Up;
+        p.setFont(Fitting_Font(wider, Warm_Label_Pixels, t.width() - Warm_Label_Inset, true, Sans_Condensed));
         p.drawText(label, Qt::AlignCenter, caption);
     });
 }
@@ -256,6 +262,7 @@ void Draw_Question_Badge(QPainter &p, const QRectF &r, const QColor &fill, const
 }
 
 constexpr double Help_Text_Pixels = 21;
+constexpr double Help_Text_Inset = 4; // room left and right of the caption
 
 QImage Help_Strip(qreal scale, const QColor &backdrop)
 {
@@ -266,9 +273,10 @@ QImage Help_Strip(qreal scale, const QColor &backdrop)
         const bool grey = s == State::Disabled;
         Draw_Question_Badge(p, badge, grey ? Grey_Face.lighter(110) : Yellow, grey ? Grey_Ink : Ink);
         p.setPen(grey ? Grey_Ink : White);
-        p.setFont(Font(Help_Text_Pixels, true));
-        p.drawText(QRectF(badge.right(), t.top(), t.right() - badge.right(), t.height()), Qt::AlignCenter,
-                   Artwork_Texts().Rules);
+        const QRectF caption(badge.right(), t.top(), t.right() - badge.right(), t.height());
+        const QString rules = Artwork_Texts().Rules;
+        p.setFont(Fitting_Font(rules, Help_Text_Pixels, caption.width() - Help_Text_Inset, true));
+        p.drawText(caption, Qt::AlignCenter, rules);
     });
 }
 
@@ -366,8 +374,9 @@ QImage All_Rights(qreal s)
     QPainter p(&image);
     Smooth(p);
     p.setPen(Light_Yellow);
-    p.setFont(Font(Rights_Pixels));
-    p.drawText(QRectF(0, 0, Rights_Shown_Width, Rights_Height), Qt::AlignCenter, Artwork_Texts().Rights);
+    const QString rights = Artwork_Texts().Rights;
+    p.setFont(Fitting_Font(rights, Rights_Pixels, Rights_Shown_Width));
+    p.drawText(QRectF(0, 0, Rights_Shown_Width, Rights_Height), Qt::AlignCenter, rights);
     return image;
 }
 
@@ -393,7 +402,7 @@ void Paint_Badge(QPainter &p, const QRectF &r)
     Draw_Bead_Row(p, QRectF(body.left() + s * 0.14, body.top() + s * 0.16, s * 0.66, s * 0.2), 3, 0, 0.12);
     Draw_Bead_Row(p, QRectF(body.left() + s * 0.14, body.top() + s * 0.4, s * 0.66, s * 0.2), 3, 1, 0.12);
     p.setPen(White);
-    const QString &name = Artwork_Texts().Name;
+    const QString name = Artwork_Texts().Name;
     p.setFont(Fitting_Font(name, s * 0.15, body.width() - 3 * inset, true, Sans_Condensed));
     p.drawText(QRectF(body.left(), body.top() + s * 0.62, body.width(), s * 0.24), Qt::AlignCenter, name);
 }
@@ -488,8 +497,9 @@ QImage Splash(qreal s)
     Draw_Mark(p, Splash_Mark);
     Draw_Name(p, Splash_Name, Artwork_Texts().Name, Splash_Name_Pixels, Qt::AlignLeft);
     p.setPen(Ink);
-    p.setFont(Font(Splash_Subtitle_Pixels));
-    p.drawText(Splash_Subtitle, Qt::AlignLeft | Qt::AlignVCenter, Artwork_Texts().Subtitle);
+    const QString subtitle = Artwork_Texts().Subtitle;
+    p.setFont(Fitting_Font(subtitle, Splash_Subtitle_Pixels, Splash_Subtitle.width()));
+    p.drawText(Splash_Subtitle, Qt::AlignLeft | Qt::AlignVCenter, subtitle);
     Draw_Bead_Row(p, Splash_Beads, Splash_Bead_Count, 0, 0.1);
     p.end();
     return image.convertToFormat(QImage::Format_ARGB32);
@@ -505,6 +515,8 @@ constexpr double Help_Title_Pixels = 38;
 constexpr double Help_Body_Pixels = 14;
 constexpr double Help_Step_Pixels = 14;
 constexpr int Help_Left = 28, Help_Right = 28;
+// A goal line may reach halfway into the right margin, as the Polish goal does.
+constexpr int Help_Intro_Room = Help_Width - Help_Left - Help_Right / 2;
 constexpr int Help_Intro_Top = 76, Help_Intro_Line = 21;
 constexpr int Help_Steps_Top = 152, Help_Step_Line = 33;
 constexpr int Help_Step_Icon = 27;
@@ -578,10 +590,17 @@ void Paint_Step_Icon(QPainter &p, const QRectF &r, Step_Icon icon)
     }
 }
 
+// A bold lead-in and its text on one line, both made smaller together when they would not
+// fit `width`.
 void Draw_Rich_Line(QPainter &p, const QPointF &at, const QString &bold, const QString &text, double pixels,
-                    const QColor &bold_colour)
+                    double width, const QColor &bold_colour)
 {
-    const QFont b = Font(pixels, true), r = Font(pixels);
+    QFont b = Font(pixels, true), r = Font(pixels);
+    while (r.pixelSize() > 1 &&
+           QFontMetricsF(b).horizontalAdvance(bold) + QFontMetricsF(r).horizontalAdvance(text) > width) {
+        b.setPixelSize(b.pixelSize() - 1);
+        r.setPixelSize(r.pixelSize() - 1);
+    }
     p.setFont(b);
     p.setPen(bold_colour);
     p.drawText(at, bold);
@@ -600,8 +619,8 @@ QImage Help(qreal s)
     p.fillRect(QRectF(0, 0, Help_Width, Help_Header_Height), Menu_Colour);
     Paint_Logo(p, Help_Logo_At);
     p.setPen(Deep_Orange.darker(120));
-    p.setFont(Font(Help_Title_Pixels, true));
-    const R_Artwork_Texts &texts = Artwork_Texts();
+    const R_Artwork_Texts texts = Artwork_Texts();
+    p.setFont(Fitting_Font(texts.Rules, Help_Title_Pixels, Help_Title.width(), true));
     p.drawText(Help_Title, Qt::AlignCenter, texts.Rules);
     p.fillRect(QRectF(0, Help_Header_Height - 3, Help_Width, 3), Orange);
 
@@ -609,7 +628,7 @@ QImage Help(qreal s)
     for (size_t i = 0; i < texts.Intro.size(); ++i)
         Draw_Rich_Line(p, QPointF(Help_Left, Help_Intro_Top + Help_Intro_Line * (i + 0.7)),
                        texts.Intro[i].Bold, texts.Intro[i].Text, Help_Body_Pixels,
-                       Deep_Orange.darker(130));
+                       Help_Intro_Room, Deep_Orange.darker(130));
 
     // The nine steps, each with a small picture of the control it names.
     for (size_t i = 0; i < texts.Steps.size(); ++i) {
@@ -624,14 +643,14 @@ QImage Help(qreal s)
         const QRectF icon(Help_Left + Help_Number_Width + 10, top, Help_Step_Icon, Help_Step_Icon);
         Paint_Step_Icon(p, icon, Help_Step_Icons[i]);
         p.setPen(Ink);
-        p.setFont(Font(Help_Step_Pixels));
-        p.drawText(QRectF(icon.right() + 12, top, Help_Width - icon.right() - 12 - Help_Right, Help_Step_Icon),
-                   Qt::AlignVCenter | Qt::AlignLeft, texts.Steps[i]);
+        const QRectF line(icon.right() + 12, top, Help_Width - icon.right() - 12 - Help_Right, Help_Step_Icon);
+        p.setFont(Fitting_Font(texts.Steps[i], Help_Step_Pixels, line.width()));
+        p.drawText(line, Qt::AlignVCenter | Qt::AlignLeft, texts.Steps[i]);
     }
 
     // Closing line.
     p.setPen(Dark_Red);
-    p.setFont(Font(Help_Close_Pixels, true));
+    p.setFont(Fitting_Font(texts.Close, Help_Close_Pixels, Help_Width, true));
     p.drawText(QRectF(0, Help_Close_Top, Help_Width, Help_Close_Height), Qt::AlignCenter,
                texts.Close);
 
@@ -654,47 +673,53 @@ QImage Help(qreal s)
     // Footer.
     p.fillRect(QRectF(0, Help_Footer_Top, Help_Width, Help_Footer_Height), Result_Colour);
     p.setPen(Light_Yellow);
-    p.setFont(Font(Help_Footer_Pixels));
+    p.setFont(Fitting_Font(texts.Rules_Footer, Help_Footer_Pixels, Help_Width));
     p.drawText(QRectF(0, Help_Footer_Top, Help_Width, Help_Footer_Height), Qt::AlignCenter,
                texts.Rules_Footer);
     return image;
 }
 
+// A text of the pictures in the language of the translators installed; the Polish itself
+// where there are none, as when tools/make_artwork draws the shipped files.
+QString Artwork_Text(const char *polish)
+{
+    return QCoreApplication::translate("Artwork", polish);
+}
+
 } // namespace
 
-const R_Artwork_Texts &Artwork_Texts()
+R_Artwork_Texts Artwork_Texts()
 {
-    static const R_Artwork_Texts texts{
+    return {
         QStringLiteral("Rytmownik"),
-        QStringLiteral("ROZGRZEWKA"),
-        QStringLiteral("ROZGRYWKA"),
-        QStringLiteral("Zasady"),
+        Artwork_Text(QT_TRANSLATE_NOOP("Artwork", "ROZGRZEWKA")),
+        Artwork_Text(QT_TRANSLATE_NOOP("Artwork", "ROZGRYWKA")),
+        Artwork_Text(QT_TRANSLATE_NOOP("Artwork", "Zasady")),
         QStringLiteral("?"),
-        QStringLiteral("gra o szlaczkach dla dzieci"),
+        Artwork_Text(QT_TRANSLATE_NOOP("Artwork", "gra o szlaczkach dla dzieci")),
         // The program's own rights line: no third-party names (they are credited in art/CREDITS.md).
-        QStringLiteral("© Autorzy programu Rytmownik · wolne oprogramowanie · gra o szlaczkach dla dzieci"),
+        Artwork_Text(QT_TRANSLATE_NOOP("Artwork", "© Autorzy programu Rytmownik · wolne oprogramowanie · gra o szlaczkach dla dzieci")),
         {{
-            {QStringLiteral("Cel gry: "),
-             QStringLiteral("odkryć, jak zbudowany jest szlaczek, czyli jakie obrazki i w jakiej kolejności się w nim powtarzają.")},
-            {QStringLiteral("Zadanie: "),
-             QStringLiteral("odpowiedzieć na pytania, jaki obrazek stoi na wskazanym miejscu szlaczka.")},
-            {QString(), QStringLiteral("Im mniej miejsc odkryjesz, tym lepszy wynik!")},
+            {Artwork_Text(QT_TRANSLATE_NOOP("Artwork", "Cel gry: ")),
+             Artwork_Text(QT_TRANSLATE_NOOP("Artwork", "odkryć, jak zbudowany jest szlaczek, czyli jakie obrazki i w jakiej kolejności się w nim powtarzają."))},
+            {Artwork_Text(QT_TRANSLATE_NOOP("Artwork", "Zadanie: ")),
+             Artwork_Text(QT_TRANSLATE_NOOP("Artwork", "odpowiedzieć na pytania, jaki obrazek stoi na wskazanym miejscu szlaczka."))},
+            {QString(), Artwork_Text(QT_TRANSLATE_NOOP("Artwork", "Im mniej miejsc odkryjesz, tym lepszy wynik!"))},
         }},
         {
-            QStringLiteral("Zacznij od ROZGRZEWKI: w niej pytania widać od razu."),
-            QStringLiteral("Wybierz poziom gry od 1 do 7: owoce, warzywa, zwierzęta albo postacie."),
-            QStringLiteral("Naciśnij przycisk Start, aby rozpocząć grę."),
-            QStringLiteral("Klikaj zakryte miejsca szlaczka, aby je odkryć. Suwakiem przesuwasz szlaczek."),
-            QStringLiteral("Odpowiadaj, klikając w górnym pasku odkryty obrazek, który stoi na miejscu z pytania."),
-            QStringLiteral("Gdy już umiesz, przejdź do ROZGRYWKI: wtedy liczy się Twój wynik."),
-            QStringLiteral("Uważaj na zablokowane miejsca: odkrycie miejsca może zablokować jego sąsiadów."),
-            QStringLiteral("Gdy znasz już regułę szlaczka, naciśnij zapaloną żarówkę i odpowiadaj na pytania."),
-            QStringLiteral("Druga żarówka pozwala wrócić do odkrywania, ale wtedy wynik nie zostanie zapisany."),
+            Artwork_Text(QT_TRANSLATE_NOOP("Artwork", "Zacznij od ROZGRZEWKI: w niej pytania widać od razu.")),
+            Artwork_Text(QT_TRANSLATE_NOOP("Artwork", "Wybierz poziom gry od 1 do 7: owoce, warzywa, zwierzęta albo postacie.")),
+            Artwork_Text(QT_TRANSLATE_NOOP("Artwork", "Naciśnij przycisk Start, aby rozpocząć grę.")),
+            Artwork_Text(QT_TRANSLATE_NOOP("Artwork", "Klikaj zakryte miejsca szlaczka, aby je odkryć. Suwakiem przesuwasz szlaczek.")),
+            Artwork_Text(QT_TRANSLATE_NOOP("Artwork", "Odpowiadaj, klikając w górnym pasku odkryty obrazek, który stoi na miejscu z pytania.")),
+            Artwork_Text(QT_TRANSLATE_NOOP("Artwork", "Gdy już umiesz, przejdź do ROZGRYWKI: wtedy liczy się Twój wynik.")),
+            Artwork_Text(QT_TRANSLATE_NOOP("Artwork", "Uważaj na zablokowane miejsca: odkrycie miejsca może zablokować jego sąsiadów.")),
+            Artwork_Text(QT_TRANSLATE_NOOP("Artwork", "Gdy znasz już regułę szlaczka, naciśnij zapaloną żarówkę i odpowiadaj na pytania.")),
+            Artwork_Text(QT_TRANSLATE_NOOP("Artwork", "Druga żarówka pozwala wrócić do odkrywania, ale wtedy wynik nie zostanie zapisany.")),
         },
-        QStringLiteral("Kliknij, aby zamknąć"),
-        QStringLiteral("Rytmownik · gra o szlaczkach dla dzieci · wolne oprogramowanie"),
+        Artwork_Text(QT_TRANSLATE_NOOP("Artwork", "Kliknij, aby zamknąć")),
+        Artwork_Text(QT_TRANSLATE_NOOP("Artwork", "Rytmownik · gra o szlaczkach dla dzieci · wolne oprogramowanie")),
     };
-    return texts;
 }
 
 namespace {
@@ -736,6 +761,16 @@ const std::vector<std::pair<QString, Artwork_Painter>> &Artwork_Painters()
 }
 
 } // namespace
+
+bool Artwork_Holds_Text(const QString &alias)
+{
+    // The pictures that draw a text of the table that a language changes.
+    static const QStringList with_text{
+        QStringLiteral("glyph_warm_play.png"), QStringLiteral("glyph_help.png"), QStringLiteral("help.png"),
+        QStringLiteral("all_rights.png"), QStringLiteral("splash.png"),
+    };
+    return with_text.contains(alias);
+}
 
 QStringList Artwork_Aliases()
 {

@@ -36,7 +36,11 @@ struct R_Artwork_Texts {
     QString Rules_Footer;  // the rules page's footer
 };
 
-const R_Artwork_Texts &Artwork_Texts();
+// In the language of the translators installed: Polish with none, as the shipped files are.
+R_Artwork_Texts Artwork_Texts();
+
+// Whether the picture `alias` shows a text that a language changes.
+bool Artwork_Holds_Text(const QString &alias);
 
 // The file names of every picture ("help.png"), in the order of the contact sheet.
 QStringList Artwork_Aliases();

@@ -2,6 +2,7 @@
 // The window's pictures embedded as resources: each one is there, at the size its control
 // expects, and the button strips are usable as four-state glyphs with magenta as the
 // transparent colour.
+#include "app/language.h"
 #include "assets/artwork.h"
 #include "assets/artwork_draw.h"
 
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <utility>
 
 namespace {
@@ -128,6 +130,28 @@ TEST(ShippedArtwork, DrawnAtScaleOneIsTheShippedFile)
         EXPECT_LE(pixels, drawn.width() * drawn.height() / 20);
     }
     EXPECT_TRUE(rytm::Draw_Artwork(QStringLiteral("none.png"), 1).isNull());
+}
+
+// In Ukrainian and English the pictures with words are drawn in that language, at 1x too,
+// and the pictures without words stay the shipped files.
+TEST(ShippedArtwork, PicturesWithWordsInTheGamesLanguage)
+{
+    std::map<QString, QImage> polish;
+    for (const QString &alias : rytm::Artwork_Aliases())
+        polish[alias] = rytm::Draw_Artwork(alias, 1);
+    for (const rytm::Language language : {rytm::Language::Ukrainian, rytm::Language::English}) {
+        const rytm::Language_Scope scope(language);
+        ASSERT_TRUE(scope.Game_Texts_Loaded());
+        for (const QString &alias : rytm::Artwork_Aliases()) {
+            SCOPED_TRACE(alias.toStdString() + " in " + rytm::Language_Code(language).toStdString());
+            const QImage shown = rytm::Read_Artwork(alias, 1);
+            ASSERT_EQ(shown.size(), polish[alias].size());
+            if (rytm::Artwork_Holds_Text(alias))
+                EXPECT_NE(shown, rytm::Read_Artwork(alias, 1, rytm::Language::Polish));
+            else
+                EXPECT_EQ(rytm::Draw_Artwork(alias, 1), polish[alias]) << "words of the language, not listed";
+        }
+    }
 }
 
 // At another scale every picture is drawn at the screen's density: as many device pixels

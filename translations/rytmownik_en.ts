@@ -222,20 +222,8 @@
         <translation>RIGHT </translation>
     </message>
     <message>
-        <source>Na pytanie o miejsce %1 nie można już odpowiedzieć: tego obrazka nie da się już odkryć w pasku u góry.</source>
-        <translation>The question about place %1 cannot be answered any more: that picture cannot be uncovered in the top strip now.</translation>
-    </message>
-    <message>
-        <source>Na pytania o miejsca %1 nie można już odpowiedzieć: tych obrazków nie da się już odkryć w pasku u góry.</source>
-        <translation>The questions about places %1 cannot be answered any more: those pictures cannot be uncovered in the top strip now.</translation>
-    </message>
-    <message>
         <source> i </source>
         <translation> and </translation>
-    </message>
-    <message>
-        <source> Naciśnij Start, aby zacząć nową grę.</source>
-        <translation> Press Start to begin a new game.</translation>
     </message>
     <message>
         <source>   WYBÓR ODPOWIEDZI</source>
@@ -256,6 +244,18 @@
     <message>
         <source>   MIEJSCA ODKRYTE I WYBÓR ODPOWIEDZI</source>
         <translation>   UNCOVERED PLACES AND CHOOSING THE ANSWER</translation>
+    </message>
+    <message>
+        <source>Na pytanie o miejsce %1 nie można już odpowiedzieć, bo tego obrazka nie da się już odkryć w pasku u góry.</source>
+        <translation>The question about place %1 cannot be answered any more, because that picture cannot be uncovered in the top strip now.</translation>
+    </message>
+    <message>
+        <source>Na pytania o miejsca %1 nie można już odpowiedzieć, bo tych obrazków nie da się już odkryć w pasku u góry.</source>
+        <translation>The questions about places %1 cannot be answered any more, because those pictures cannot be uncovered in the top strip now.</translation>
+    </message>
+    <message>
+        <source> Naciśnij dwa razy Start, aby zacząć nową grę.</source>
+        <translation> Press Start twice to begin a new game.</translation>
     </message>
 </context>
 <context>
@@ -361,10 +361,6 @@
         <translation>Your best scores</translation>
     </message>
     <message>
-        <source>© Autorzy programu Rytmownik, wolne oprogramowanie, gra o szlaczkach dla dzieci</source>
-        <translation>© The authors of Rytmownik, free software, a game about patterns for children</translation>
-    </message>
-    <message>
         <source>miejsce %1, %2</source>
         <translation>place %1, %2</translation>
     </message>
@@ -383,14 +379,6 @@
     <message>
         <source>miejsce %1, bieżące pytanie</source>
         <translation>place %1, question now</translation>
-    </message>
-    <message>
-        <source>pytanie o miejsce %1: odpowiedź dobra</source>
-        <translation>question about place %1: answered right</translation>
-    </message>
-    <message>
-        <source>pytanie: który obrazek stoi na miejscu %1?</source>
-        <translation>question: which picture is at place %1?</translation>
     </message>
     <message>
         <source>obrazek</source>
@@ -413,16 +401,64 @@
         <translation>no answer</translation>
     </message>
     <message>
-        <source>liczba odkrytych miejsc: %1</source>
-        <translation>places uncovered: %1</translation>
-    </message>
-    <message>
-        <source>najlepszy wynik na poziomie %1: %2</source>
-        <translation>best score on level %1: %2</translation>
-    </message>
-    <message>
         <source>brak</source>
         <translation>none</translation>
+    </message>
+    <message>
+        <source>Autorzy programu Rytmownik, wolne oprogramowanie, gra o szlaczkach dla dzieci</source>
+        <translation>The authors of Rytmownik, free software, a game about patterns for children</translation>
+    </message>
+    <message>
+        <source>Zakończ grę</source>
+        <translation>End the game</translation>
+    </message>
+    <message>
+        <source>Rozgrzewka</source>
+        <translation>Warm-up</translation>
+    </message>
+    <message>
+        <source>liczba odkrytych miejsc %1</source>
+        <translation>places uncovered %1</translation>
+    </message>
+    <message>
+        <source>najlepszy wynik na poziomie %1, %2</source>
+        <translation>best score on level %1, %2</translation>
+    </message>
+    <message>
+        <source>pytanie, który obrazek stoi na miejscu %1</source>
+        <translation>question, which picture is at place %1</translation>
+    </message>
+    <message>
+        <source>pytanie o miejsce %1, odpowiedź dobra</source>
+        <translation>question about place %1, answered right</translation>
+    </message>
+    <message>
+        <source>nowa gra, %1, poziom %2</source>
+        <translation>new game, %1, level %2</translation>
+    </message>
+    <message>
+        <source>gra przerwana</source>
+        <translation>game stopped</translation>
+    </message>
+    <message>
+        <source>dobrze, wszystkie odpowiedzi dobre, koniec gry, odkryte miejsca %1</source>
+        <translation>right, all answers right, game over, places uncovered %1</translation>
+    </message>
+    <message>
+        <source>dobrze, koniec gry, odkryte miejsca %1, wynik nie będzie zapisany</source>
+        <translation>right, game over, places uncovered %1, the score is not kept</translation>
+    </message>
+    <message>
+        <source>miejsca od %1 do %2</source>
+        <translation>places %1 to %2</translation>
+    </message>
+    <message>
+        <source>początek szlaczka</source>
+        <translation>start of the pattern</translation>
+    </message>
+    <message>
+        <source>koniec szlaczka</source>
+        <translation>end of the pattern</translation>
     </message>
 </context>
 <context>

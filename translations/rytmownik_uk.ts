@@ -222,20 +222,8 @@
         <translation>ДОБРЕ </translation>
     </message>
     <message>
-        <source>Na pytanie o miejsce %1 nie można już odpowiedzieć: tego obrazka nie da się już odkryć w pasku u góry.</source>
-        <translation>На питання про місце %1 уже не можна відповісти: цю картинку вже не можна відкрити в смужці вгорі.</translation>
-    </message>
-    <message>
-        <source>Na pytania o miejsca %1 nie można już odpowiedzieć: tych obrazków nie da się już odkryć w pasku u góry.</source>
-        <translation>На питання про місця %1 уже не можна відповісти: ці картинки вже не можна відкрити в смужці вгорі.</translation>
-    </message>
-    <message>
         <source> i </source>
         <translation> і </translation>
-    </message>
-    <message>
-        <source> Naciśnij Start, aby zacząć nową grę.</source>
-        <translation> Натисни «Старт», щоб почати нову гру.</translation>
     </message>
     <message>
         <source>   WYBÓR ODPOWIEDZI</source>
@@ -256,6 +244,18 @@
     <message>
         <source>   MIEJSCA ODKRYTE I WYBÓR ODPOWIEDZI</source>
         <translation>   ВІДКРИТІ МІСЦЯ І ВИБІР ВІДПОВІДІ</translation>
+    </message>
+    <message>
+        <source>Na pytanie o miejsce %1 nie można już odpowiedzieć, bo tego obrazka nie da się już odkryć w pasku u góry.</source>
+        <translation>На питання про місце %1 уже не можна відповісти, бо цю картинку вже не можна відкрити в смужці вгорі.</translation>
+    </message>
+    <message>
+        <source>Na pytania o miejsca %1 nie można już odpowiedzieć, bo tych obrazków nie da się już odkryć w pasku u góry.</source>
+        <translation>На питання про місця %1 уже не можна відповісти, бо ці картинки вже не можна відкрити в смужці вгорі.</translation>
+    </message>
+    <message>
+        <source> Naciśnij dwa razy Start, aby zacząć nową grę.</source>
+        <translation> Натисни «Старт» двічі, щоб почати нову гру.</translation>
     </message>
 </context>
 <context>
@@ -361,10 +361,6 @@
         <translation>Твої найкращі результати</translation>
     </message>
     <message>
-        <source>© Autorzy programu Rytmownik, wolne oprogramowanie, gra o szlaczkach dla dzieci</source>
-        <translation>© Автори програми Rytmownik, вільна програма, гра про візерунки для дітей</translation>
-    </message>
-    <message>
         <source>miejsce %1, %2</source>
         <translation>місце %1, %2</translation>
     </message>
@@ -383,14 +379,6 @@
     <message>
         <source>miejsce %1, bieżące pytanie</source>
         <translation>місце %1, це питання зараз</translation>
-    </message>
-    <message>
-        <source>pytanie o miejsce %1: odpowiedź dobra</source>
-        <translation>питання про місце %1: відповідь правильна</translation>
-    </message>
-    <message>
-        <source>pytanie: który obrazek stoi na miejscu %1?</source>
-        <translation>питання: яка картинка стоїть на місці %1?</translation>
     </message>
     <message>
         <source>obrazek</source>
@@ -413,16 +401,64 @@
         <translation>немає відповіді</translation>
     </message>
     <message>
-        <source>liczba odkrytych miejsc: %1</source>
-        <translation>відкрито місць: %1</translation>
-    </message>
-    <message>
-        <source>najlepszy wynik na poziomie %1: %2</source>
-        <translation>найкращий результат на рівні %1: %2</translation>
-    </message>
-    <message>
         <source>brak</source>
         <translation>немає</translation>
+    </message>
+    <message>
+        <source>Autorzy programu Rytmownik, wolne oprogramowanie, gra o szlaczkach dla dzieci</source>
+        <translation>Автори програми Rytmownik, вільна програма, гра про візерунки для дітей</translation>
+    </message>
+    <message>
+        <source>Zakończ grę</source>
+        <translation>Закінчити гру</translation>
+    </message>
+    <message>
+        <source>Rozgrzewka</source>
+        <translation>Розминка</translation>
+    </message>
+    <message>
+        <source>liczba odkrytych miejsc %1</source>
+        <translation>відкрито місць %1</translation>
+    </message>
+    <message>
+        <source>najlepszy wynik na poziomie %1, %2</source>
+        <translation>найкращий результат на рівні %1, %2</translation>
+    </message>
+    <message>
+        <source>pytanie, który obrazek stoi na miejscu %1</source>
+        <translation>питання, яка картинка стоїть на місці %1</translation>
+    </message>
+    <message>
+        <source>pytanie o miejsce %1, odpowiedź dobra</source>
+        <translation>питання про місце %1, відповідь правильна</translation>
+    </message>
+    <message>
+        <source>nowa gra, %1, poziom %2</source>
+        <translation>нова гра, %1, рівень %2</translation>
+    </message>
+    <message>
+        <source>gra przerwana</source>
+        <translation>гру перервано</translation>
+    </message>
+    <message>
+        <source>dobrze, wszystkie odpowiedzi dobre, koniec gry, odkryte miejsca %1</source>
+        <translation>добре, усі відповіді правильні, кінець гри, відкрито місць %1</translation>
+    </message>
+    <message>
+        <source>dobrze, koniec gry, odkryte miejsca %1, wynik nie będzie zapisany</source>
+        <translation>добре, кінець гри, відкрито місць %1, результат не запишеться</translation>
+    </message>
+    <message>
+        <source>miejsca od %1 do %2</source>
+        <translation>місця від %1 до %2</translation>
+    </message>
+    <message>
+        <source>początek szlaczka</source>
+        <translation>початок візерунка</translation>
+    </message>
+    <message>
+        <source>koniec szlaczka</source>
+        <translation>кінець візерунка</translation>
     </message>
 </context>
 <context>
