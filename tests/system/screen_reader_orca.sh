@@ -90,8 +90,25 @@ for _ in $(seq 1 50); do
 done
 [ -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ] || rytm_skip "speech-dispatcher did not start: $(tail -n 5 "$RYTM_TMP/speechd.log")"
 
+# Orca runs once per user, and a new one ends the one that runs: a test run beside
+# another (or beside the user's own Orca) would cut one of them off.
+pgrep -u "$(id -u)" -x orca >/dev/null && rytm_skip "another Orca runs as this user"
 log=$RYTM_TMP/orca.log
-orca --replace --debug-file="$log" >"$RYTM_TMP/orca.out" 2>&1 &
+# Orca writes its debug log through a block buffer: what it said last would wait in the
+# buffer while Orca, done, waits for the next key, and the log would seem to stand still.
+# Orca is run here with that one file written line by line.
+/usr/bin/python3 -c '
+import builtins, sys
+log, orca = sys.argv[1], sys.argv[2]
+plain_open = builtins.open
+def open_by_lines(file, mode="r", *args, **kwargs):
+    if file == log and not args:
+        kwargs.setdefault("buffering", 1)
+    return plain_open(file, mode, *args, **kwargs)
+builtins.open = open_by_lines
+sys.argv = [orca, "--debug-file=" + log]
+exec(compile(plain_open(orca).read(), orca, "exec"))
+' "$log" "$(command -v orca)" >"$RYTM_TMP/orca.out" 2>&1 &
 started+=($!)
 for _ in $(seq 1 100); do
     grep -qa 'SPEECH OUTPUT' "$log" 2>/dev/null && break
@@ -109,19 +126,11 @@ rytm_wait_splash_gone
 
 spoken() { grep -a 'SPEECH OUTPUT' "$log" | sed "s/^.*SPEECH OUTPUT: *//"; }
 mark=0
-# Waits up to 60 s (keys reach the program only once Orca has seen them) for Orca to say something matching the extended pattern after the
-# last mark; fails with what it did say.
+# Waits up to 60 s (keys reach the program only once Orca has seen them) for Orca to say
+# something matching the extended pattern after the last mark; fails with what it did say.
 said() {
-    local i size last_size=-1 still=0
-    for i in $(seq 1 600); do
+    for _ in $(seq 1 600); do
         spoken | tail -n +"$((mark + 1))" | grep -qE "$1" && return 0
-        # A key that reaches the registry while Orca waits on the registry holds both
-        # until D-Bus gives up (25 s); a log that stands still longer than that is Orca
-        # stuck for good, not the program's silence.
-        size=$(stat -c %s "$log")
-        if [ "$size" = "$last_size" ]; then still=$((still + 1)); else still=0; fi
-        last_size=$size
-        [ "$still" -ge 400 ] && rytm_skip "Orca stopped working (its log stood still for 40 s) before /$1/ ($2)"
         sleep 0.1
     done
     rytm_fail "Orca did not say /$1/ ($2); it said: $(spoken | tail -n +"$((mark + 1))" | tr '\n' '|')"
@@ -146,6 +155,8 @@ keys Home; rights 7; keys space   # level 4
 from_here
 keys Home space
 said "nowa gra, rozgrzewka, poziom 4" "the start of a game"
+# The mark comes to place 1 of the border window, and from there to the place below.
+from_here
 keys Tab Tab
 # A covered place whose right neighbour is covered too (questions stand on a few).
 mapfile -t states < <(border_states)
@@ -156,9 +167,9 @@ for c in $(seq 0 14); do
 done
 [ -n "$column" ] || rytm_fail "no two covered places side by side: ${states[*]}"
 place=$((column + 1))
-from_here
 keys Home; rights "$column"
-said "miejsce $place, zakryte" "a covered place under the mark"
+# A border place, which takes a click (the strip's covered places are greyed).
+said "miejsce $place, zakryte przycisk\." "a covered place under the mark"
 from_here
 keys space
 said "miejsce $place, [[:alpha:]]" "the picture after an uncovering"
