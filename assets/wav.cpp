@@ -69,6 +69,31 @@ struct Close_Sound {
     void operator()(SNDFILE *f) const { sf_close(f); }
 };
 
+// libsndfile reads on through the chunks a header announces, however far past the end
+// of the bytes they reach: a LIST chunk of nearly 4 GiB in a 78-byte file kept it
+// reading for minutes, and the sound thread with it. So the chunks are walked here
+// first: a RIFF WAVE file whose chunks all end within its bytes, but for the samples,
+// which may be cut short (the whole frames there are played).
+bool Chunks_Within(const QByteArray &b)
+{
+    constexpr qsizetype Riff_Header = 12;
+    constexpr qsizetype Chunk_Header = 8;
+    if (b.size() < Riff_Header || std::memcmp(b.constData(), "RIFF", 4) != 0
+        || std::memcmp(b.constData() + 8, "WAVE", 4) != 0)
+        return false;
+    for (qsizetype at = Riff_Header; at + Chunk_Header <= b.size();) {
+        const auto *header = reinterpret_cast<const unsigned char *>(b.constData() + at);
+        const quint64 size = quint64(header[4]) | quint64(header[5]) << 8 | quint64(header[6]) << 16
+                             | quint64(header[7]) << 24;
+        if (std::memcmp(header, "data", 4) == 0)
+            return true;
+        if (size > quint64(b.size() - at - Chunk_Header))
+            return false;
+        at += Chunk_Header + qsizetype(size) + qsizetype(size & 1); // chunks are padded to even sizes
+    }
+    return false;
+}
+
 bool Is_Wav(int format)
 {
     const int major = format & SF_FORMAT_TYPEMASK;
@@ -86,6 +111,8 @@ std::int16_t To_Sample(float v)
 
 Pcm Decode_Wav(const QByteArray &b)
 {
+    if (!Chunks_Within(b))
+        return {};
     SF_VIRTUAL_IO io{&File_Length, &File_Seek, &File_Read, &File_Write, &File_Tell};
     Memory_File file{b.constData(), sf_count_t(b.size())};
     SF_INFO info{};

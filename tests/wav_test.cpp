@@ -144,6 +144,7 @@ TEST(Wav, Decoding)
         {"no samples", Riff(Chunk("fmt ", Fmt(1, 1, 44100, 16)) + Chunk("data", {})), {}},
         {"format chunk cut short", Riff(Chunk("fmt ", Fmt(1, 1, 44100, 16).left(10))), {}},
         {"chunk larger than the file", Riff(Chunk("LIST", "x", 1u << 30) + Chunk("fmt ", Fmt(1, 1, 44100, 16))), {}},
+        {"list chunk of nearly 4 GiB in a small file", Riff(Chunk("LIST", QByteArray(58, '\xff'), 0xFFFFFF00u)), {}},
         {"empty file", {}, {}},
     };
     for (const Case &c : cases)

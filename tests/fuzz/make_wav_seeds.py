@@ -62,6 +62,8 @@ SEEDS = {
     'data-cut-short': riff(fmt(1, 1, 44100, 16), chunk(b'data', tone(16, 1, 44100, ENCODERS[16]), declared=1 << 20)),
     'too-long-8bit-1000': riff(fmt(1, 1, 1000, 8), chunk(b'data', b'\x80' * 64, declared=0x7fffffff)),
     'three-channels': pcm(16, 3, 44100, frames=8),
+    # A LIST chunk announcing nearly 4 GiB in a small file: it once kept the decoder reading for minutes.
+    'list-chunk-past-the-end': riff(chunk(b'LIST', b'\xff' * 58, declared=0xFFFFFF00)),
 }
 
 os.makedirs(OUT, exist_ok=True)
