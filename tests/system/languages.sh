@@ -18,8 +18,6 @@ program=$1
 build=$2
 source "$here/xvfb.bash"
 rytm_need Xvfb xrdb xdotool xwd od import
-launcher=/usr/libexec/at-spi-bus-launcher
-[ -x "$launcher" ] || rytm_skip "at-spi2-core is not installed"
 python=/usr/bin/python3
 "$python" -c 'import pyatspi' 2>/dev/null || rytm_skip "python3-pyatspi is not installed"
 reader() { timeout 60 "$python" "$here/screen_reader.py" "$@"; }
@@ -30,18 +28,7 @@ border_cell_x() { echo $((38 + 48 * $1)); }
 border_cell_y=185
 
 rytm_start_xvfb 96
-"$launcher" --launch-immediately >"$RYTM_TMP/at-spi.log" 2>&1 &
-launcher_pid=$!
-trap 'kill "$launcher_pid" 2>/dev/null; wait "$launcher_pid" 2>/dev/null; rytm_cleanup' EXIT
-bus=
-for _ in $(seq 1 50); do
-    bus=$(dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress 2>/dev/null \
-        | sed -n 's/^ *string "\(.*\)"$/\1/p')
-    [ -n "$bus" ] && break
-    sleep 0.1
-done
-[ -n "$bus" ] || rytm_skip "the AT-SPI bus did not start: $(cat "$RYTM_TMP/at-spi.log")"
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+rytm_start_atspi
 
 # The names each language gives the menu bar, the bottom and the cells, before a game.
 names_pl=("Rozpocznij grę" "Wiem" "Nie wiem" "Poziom 1" "Poziom 7" "Zasady gry" "Szlaczek"

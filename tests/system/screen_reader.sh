@@ -19,8 +19,6 @@ fi
 program=$1
 source "$here/xvfb.bash"
 rytm_need Xvfb xrdb xdotool xwd od
-launcher=/usr/libexec/at-spi-bus-launcher
-[ -x "$launcher" ] || rytm_skip "at-spi2-core is not installed"
 python=/usr/bin/python3
 "$python" -c 'import pyatspi' 2>/dev/null || rytm_skip "python3-pyatspi is not installed"
 reader() { timeout 60 "$python" "$here/screen_reader.py" "$@"; }
@@ -29,19 +27,7 @@ border_cell_0="38 185"   # the centre of i_00 in the client area
 colour_free=D7E1E1       # a covered cell that can be uncovered
 
 rytm_start_xvfb 96
-"$launcher" --launch-immediately >"$RYTM_TMP/at-spi.log" 2>&1 &
-launcher_pid=$!
-trap 'kill "$launcher_pid" 2>/dev/null; wait "$launcher_pid" 2>/dev/null; rytm_cleanup' EXIT
-bus=
-for _ in $(seq 1 50); do
-    bus=$(dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress 2>/dev/null \
-        | sed -n 's/^ *string "\(.*\)"$/\1/p')
-    [ -n "$bus" ] && break
-    sleep 0.1
-done
-[ -n "$bus" ] || rytm_skip "the AT-SPI bus did not start: $(cat "$RYTM_TMP/at-spi.log")"
-
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+rytm_start_atspi
 rytm_start_program "$program"
 main=$(rytm_wait_window '^Rytmownik$' 794x570 20) || exit 1
 rytm_wait_splash_gone
@@ -70,7 +56,7 @@ events=$RYTM_TMP/events.txt
 : >"$events"
 reader listen 120 >"$events" 2>"$RYTM_TMP/listen.log" &
 listener=$!
-trap 'kill "$listener" "$launcher_pid" 2>/dev/null; wait "$launcher_pid" 2>/dev/null; rytm_cleanup' EXIT
+trap 'kill "$listener" "$RYTM_ATSPI_PID" 2>/dev/null; wait "$RYTM_ATSPI_PID" 2>/dev/null; rytm_cleanup' EXIT
 tab=$'\t' # events are printed as type, a tab, the name
 heard() { # waits up to 10 s for an event line matching the extended pattern
     local i

@@ -256,6 +256,25 @@ rytm_wait_splash_gone() {
     return 1
 }
 
+# Starts at-spi2-core's accessibility bus on the session bus, stopped when the test ends
+# (skips when it is missing or does not start), and turns Qt's bridge to it on for the
+# programs started after it. Sets RYTM_ATSPI_PID.
+rytm_start_atspi() {
+    local launcher=/usr/libexec/at-spi-bus-launcher bus= _
+    [ -x "$launcher" ] || rytm_skip "at-spi2-core is not installed"
+    "$launcher" --launch-immediately >"$RYTM_TMP/at-spi.log" 2>&1 &
+    RYTM_ATSPI_PID=$!
+    trap 'kill "$RYTM_ATSPI_PID" 2>/dev/null; wait "$RYTM_ATSPI_PID" 2>/dev/null; rytm_cleanup' EXIT
+    for _ in $(seq 1 50); do
+        bus=$(dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress 2>/dev/null \
+            | sed -n 's/^ *string "\(.*\)"$/\1/p')
+        [ -n "$bus" ] && break
+        sleep 0.1
+    done
+    [ -n "$bus" ] || rytm_skip "the AT-SPI bus did not start: $(cat "$RYTM_TMP/at-spi.log")"
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+
 # Starts the program on a 96 dpi screen and brings the game into sight: the main window
 # up, the splash faded and the rules clicked away (the dark count bar of the game panel
 # then shows at 400, 350). Sets RYTM_MAIN to the main window.
