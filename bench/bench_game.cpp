@@ -4,6 +4,7 @@
 #include "assets/uPNG.h"
 #include "auto_player.h"
 #include "build_paths.h"
+#include "game/place_state.h"
 #include "game/uGame.h"
 #include "view/uPProc.h"
 
@@ -44,9 +45,10 @@ void Single_Calls(benchmark::internal::Benchmark *b)
         ->Unit(benchmark::kMicrosecond);
 }
 
-// A scored game on the top level with every place uncovered but still clickable.
+// A scored game on the top level with every place uncovered.
 struct Board {
     std::unique_ptr<T_Form> Form = std::make_unique<T_Form>();
+    int Column = 0;
 
     Board()
     {
@@ -67,6 +69,26 @@ struct Board {
             Form->T_Border_Used[p] = false;
         }
     }
+
+    // The next cell of the border window, in turn, whose place a click uncovers: every
+    // place is uncovered but that one, so the click is taken and both rows are drawn
+    // full of pictures, the most an uncovering draws. Places of questions take no click
+    // and are passed over.
+    T_Image *Next_Covered_Cell()
+    {
+        T_Form &form = *Form;
+        form.Game.State = Game_State::Uncovering;
+        for (int tried = 0; tried < Window_Cells; ++tried) {
+            const int column = Column;
+            Column = (Column + 1) % Window_Cells;
+            const int place = column + form.Game.Offset;
+            Uncover_All();
+            form.T_Border_Visb[place] = false;
+            if (Border_Place_State(form, place).Clickable)
+                return form.Border_Cell[static_cast<std::size_t>(column)];
+        }
+        qFatal("no place of the border window takes a click");
+    }
 };
 
 Board &board()
@@ -78,13 +100,9 @@ Board &board()
 void BM_Show_Picto(benchmark::State &state)
 {
     T_Form &form = *board().Form;
-    int column = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        form.Game.State = Game_State::Uncovering;
-        board().Uncover_All();
-        T_Image *cell = form.Border_Cell[static_cast<std::size_t>(column)];
-        column = (column + 1) % Window_Cells;
+        T_Image *cell = board().Next_Covered_Cell();
         state.ResumeTiming();
         form.Show_Picto(cell);
     }
@@ -104,13 +122,9 @@ void BM_Uncover_On_Screen(benchmark::State &state)
     const QDeadlineTimer deadline(Expose_Wait_Ms);
     while (!(form.windowHandle() && form.windowHandle()->isExposed()) && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    int column = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        form.Game.State = Game_State::Uncovering;
-        board().Uncover_All();
-        T_Image *cell = form.Border_Cell[static_cast<std::size_t>(column)];
-        column = (column + 1) % Window_Cells;
+        T_Image *cell = board().Next_Covered_Cell();
         state.ResumeTiming();
         form.Show_Picto(cell);
         form.repaint();
