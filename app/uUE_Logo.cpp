@@ -46,8 +46,10 @@ T_Ue::T_Ue(T_Form *main_form) : QWidget(nullptr), Main_Form(main_form)
     i_UE->setObjectName(QStringLiteral("i_UE"));
     i_UE->setGeometry(Bevel_Width, Bevel_Width, Splash_Width - 2 * Bevel_Width,
                       Panel_Height - 2 * Bevel_Width);
-    // A missing picture leaves the panel plain; the splash still fades.
-    i_UE->Set_Artwork(QStringLiteral("splash.png"));
+    // A missing picture leaves the panel plain; the splash still fades. The picture is
+    // read, or at a scale other than 1 drawn, on another thread while the window goes to
+    // the screen: it is first needed when the window system shows it.
+    i_UE->Set_Artwork(QStringLiteral("splash.png"), true);
 
     t_UE = new QTimer(this);
     t_UE->setObjectName(QStringLiteral("t_UE"));
