@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Playing from the keyboard alone, and what a screen reader is told, through the real
 // window and Qt's accessibility interfaces.
+#include "app/screen_scale.h"
 #include "game/uGame.h"
 #include "patterns/level_tables.h"
 #include "view/accessibility.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -691,6 +693,43 @@ TEST_F(Keyboard_Game, The_Tree_Is_The_Screen)
     keys->Press_Control(f.tb_Start);
     ASSERT_EQ(f.Game.State, Game_State::Uncovering);
     check("a scored game");
+}
+
+// A screen reader is given each control where it is drawn, in the screen's device
+// pixels: its logical place at scale 1, twice that at scale 2 (and so in full screen),
+// and a point of the screen finds the cell drawn under it.
+TEST_F(Keyboard_Game, Controls_Stand_Where_They_Are_Drawn)
+{
+    T_Form &f = *form;
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    keys->Key(Qt::Key_Escape);
+    QScreen *screen = f.screen();
+    struct Scale_Back {
+        QScreen *Screen;
+        qreal Scale;
+        ~Scale_Back() { Apply_Screen_Scale(Screen, Scale); }
+    } back{screen, Screen_Scale(screen)};
+    const std::vector<QWidget *> controls = {
+        &f, f.Border_Cell[0], f.Border_Cell[Window_Cells - 1], f.Strip_Cell[Strip_Cells - 1], f.sc_Navig, f.tb_Start,
+    };
+    for (const int scale : {1, 2}) {
+        SCOPED_TRACE(scale);
+        Apply_Screen_Scale(screen, scale);
+        for (QWidget *control : controls) {
+            ASSERT_TRUE(control->isVisible()) << control->objectName().toStdString();
+            const QRect logical(control->mapToGlobal(QPoint(0, 0)), control->size());
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(control)->rect(),
+                      QRect(logical.topLeft() * scale, logical.size() * scale))
+                << control->objectName().toStdString();
+        }
+        QWidget *cell = f.Border_Cell[5];
+        const QPoint centre = cell->mapToGlobal(cell->rect().center()) * scale;
+        QAccessibleInterface *found = QAccessible::queryAccessibleInterface(&f);
+        while (QAccessibleInterface *inner = found->childAt(centre.x(), centre.y()))
+            found = inner;
+        EXPECT_EQ(found->object(), cell) << found->object()->objectName().toStdString() << " at " << centre.x() << "," << centre.y();
+    }
 }
 
 // What happens is told without the mark moving, by a notification shown again with its

@@ -9,8 +9,11 @@
 
 #include <QAccessibleWidget>
 #include <QCoreApplication>
-#include <QTextDocumentFragment>
 #include <QScrollBar>
+#include <QTextDocumentFragment>
+#include <QWindow>
+#include <QtGui/private/qhighdpiscaling_p.h>
+#include <qpa/qplatformwindow.h>
 
 #include <algorithm>
 #include <array>
@@ -167,12 +170,43 @@ int Position(const Array &array, const Item *item)
     return found == array.end() ? -1 : static_cast<int>(found - array.begin());
 }
 
+// The toolkit's bridge to the screen reader hands rectangles and points on as they are,
+// in the window's logical pixels, while a screen reader works in the screen's own. On a
+// scaled screen (a 200 % laptop, full screen on a whiteboard) the two differ, so every
+// control of the window gives its place in device pixels, where it is drawn; the search
+// for the control at a point of the screen compares with these places.
+class Screen_Control : public QAccessibleWidget {
+public:
+    using QAccessibleWidget::QAccessibleWidget;
+
+    QRect rect() const override
+    {
+        const QRect logical = QAccessibleWidget::rect();
+        const QWindow *window = Window();
+        if (!window || !logical.isValid())
+            return logical;
+        const qreal factor = QHighDpiScaling::factor(window);
+        return {window->handle()->geometry().topLeft()
+                    + QHighDpi::scale(logical.topLeft() - window->geometry().topLeft(), factor),
+                QHighDpi::scale(logical.size(), factor)};
+    }
+
+private:
+    // The place is taken from the window's own, not from a screen found at the point, so
+    // a window larger than its screen still maps.
+    const QWindow *Window() const
+    {
+        const QWindow *window = widget()->window()->windowHandle();
+        return window && window->handle() ? window : nullptr;
+    }
+};
+
 // The interface of the window's own control types. What it tells is asked from the
 // window each time, so it always matches the records; once the window is being
 // destroyed it tells only what the control itself knows.
-class Game_Control : public QAccessibleWidget {
+class Game_Control : public Screen_Control {
 public:
-    explicit Game_Control(QWidget *control) : QAccessibleWidget(control) {}
+    explicit Game_Control(QWidget *control) : Screen_Control(control) {}
 
     QAccessible::Role role() const override
     {
@@ -319,15 +353,45 @@ public:
     QString Text;
 };
 
-class Announcer_Control : public QAccessibleWidget {
+class Announcer_Control : public Screen_Control {
 public:
-    explicit Announcer_Control(Announcer *announcer) : QAccessibleWidget(announcer, QAccessible::Notification) {}
+    explicit Announcer_Control(Announcer *announcer) : Screen_Control(announcer, QAccessible::Notification) {}
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
             return static_cast<const Announcer *>(widget())->Text;
         return {};
     }
+};
+
+// The border's scroll bar: its value, range and step, as the toolkit's own scroll bar
+// tells them, at its place on the screen.
+class Scroll_Bar_Control : public Screen_Control, public QAccessibleValueInterface {
+public:
+    explicit Scroll_Bar_Control(QScrollBar *bar) : Screen_Control(bar, QAccessible::ScrollBar) {}
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface *>(this);
+        return Screen_Control::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return QString::number(Bar()->value());
+        return Screen_Control::text(t);
+    }
+
+    QVariant currentValue() const override { return Bar()->value(); }
+    void setCurrentValue(const QVariant &value) override { Bar()->setValue(value.toInt()); }
+    QVariant maximumValue() const override { return Bar()->maximum(); }
+    QVariant minimumValue() const override { return Bar()->minimum(); }
+    QVariant minimumStepSize() const override { return Bar()->singleStep(); }
+
+private:
+    QScrollBar *Bar() const { return static_cast<QScrollBar *>(widget()); }
 };
 
 QAccessibleInterface *Game_Control_Factory(const QString &, QObject *object)
@@ -338,6 +402,8 @@ QAccessibleInterface *Game_Control_Factory(const QString &, QObject *object)
         return new Game_Control(static_cast<QWidget *>(object));
     if (object && object->objectName() == QLatin1String("Announcer"))
         return new Announcer_Control(static_cast<Announcer *>(object));
+    if (auto *bar = qobject_cast<QScrollBar *>(object); bar && qobject_cast<T_Form *>(bar->window()))
+        return new Scroll_Bar_Control(bar);
     return nullptr;
 }
 

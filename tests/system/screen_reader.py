@@ -7,6 +7,8 @@
                                                prints the first name matching REGEX
     screen_reader.py press REGEX [--in NAME]   the press action of the control so named
     screen_reader.py count REGEX [--in NAME]   how many names match REGEX
+    screen_reader.py extents REGEX [--in NAME] the screen rectangle a screen reader is given
+                                               for that control: x y width height
     (--in looks only inside the control named NAME, such as "Szlaczek")
     screen_reader.py listen SECONDS            prints "ready", then for that long every event
                                                of names and focus: type, then the source's name
@@ -142,6 +144,10 @@ def main(argv):
         return 1
     if command == "match":
         print(control.name)
+        return 0
+    if command == "extents":
+        box = control.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        print(box.x, box.y, box.width, box.height)
         return 0
     if command == "press":
         action = control.queryAction()

@@ -5,7 +5,8 @@
 # the cells in Polish. The rules are put away and a game is started and a place uncovered
 # with keys alone; the uncovered cell is then told by its pictogram's name from the store,
 # with the focus on it. A second place is uncovered through the press action, as a screen
-# reader's user would.
+# reader's user would. A covered cell is told where it is drawn, in the window and in
+# full screen.
 # Usage: screen_reader.sh <path-to-rytmownik> <build-dir>
 here=$(cd "$(dirname "$0")" && pwd)
 
@@ -18,7 +19,7 @@ fi
 
 program=$1
 source "$here/xvfb.bash"
-rytm_need Xvfb xrdb xdotool xwd od
+rytm_need Xvfb xrdb xdotool xwd xwininfo od
 python=/usr/bin/python3
 "$python" -c 'import pyatspi' 2>/dev/null || rytm_skip "python3-pyatspi is not installed"
 reader() { timeout 60 "$python" "$here/screen_reader.py" "$@"; }
@@ -97,6 +98,29 @@ reader has "liczba odkrytych miejsc 2" || rytm_fail "the count after the press i
 # Up to the strip, its first cell (place 1, uncovered) answers the current question.
 xdotool key Up Home space
 heard "^object:property-change:accessible-name${tab}(dobrze|źle)\$" || rytm_fail "the answer was not told"
+
+# Where a screen reader is told a covered cell stands is where it is drawn, covered and
+# as wide as on the screen: in the window as laid out, and in full screen, where a layout
+# pixel takes 1024 / 794 of the screen's.
+cell_told_where_drawn() { # when, the cell's width on the screen
+    local covered box x y w h left top
+    covered=$(reader match '^miejsce [0-9]+, zakryte$' --in Szlaczek) || rytm_fail "no covered cell ($1)"
+    box=$(reader extents "^$covered\$" --in Szlaczek) || rytm_fail "no extents of '$covered' ($1)"
+    read -r x y w h <<<"$box"
+    # Into the main window's own pixels, from its place on the screen.
+    read -r left top < <(xwininfo -id "$main" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 } END { print x, y }')
+    x=$((x - left)); y=$((y - top))
+    [ "$w" = "$2" ] && [ "$h" = "$2" ] || rytm_fail "'$covered' is told as $w x $h, drawn $2 wide ($1)"
+    [ "$(rytm_pixel "$main" $((x + w / 2)) $((y + h / 2)))" = "$colour_free" ] \
+        || rytm_fail "no covered cell is drawn where '$covered' is told to be: $box ($1)"
+    # The cell's frame ends inside the extents: a pixel beyond them is the board.
+    [ "$(rytm_pixel "$main" $((x + w + 3)) $((y + h / 2)))" != "$colour_free" ] \
+        || rytm_fail "'$covered' is drawn beyond where it is told to be: $box ($1)"
+}
+cell_told_where_drawn "the window" 40
+xdotool key --window "$main" F11
+rytm_wait_window '^Rytmownik$' 1024x768 10 >/dev/null || rytm_fail "F11 did not take the screen"
+cell_told_where_drawn "full screen" $(awk 'BEGIN { print int(40 * 1024 / 794 + 0.5) }')
 
 kill -0 "$RYTM_PROGRAM_PID" 2>/dev/null || rytm_fail "the program ended by itself"
 echo "PASS (place 1 told as '$told'; $(grep -c . "$events") events heard)"
