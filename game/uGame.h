@@ -335,6 +335,8 @@ Q_SIGNALS:
 
 protected:
     bool event(QEvent *event) override;
+    // A maximised window takes the screen in full screen (view/full_screen.cpp).
+    void changeEvent(QEvent *event) override;
 
 private:
     void Build_Layout();

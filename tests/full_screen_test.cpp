@@ -1,16 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Full screen: asked for at the start, the scale that fits, the content centred, and
-// the window given back as it was.
+// Full screen: asked for at the start or by a maximise, the scale that fits, the content
+// centred, and the window given back as it was.
 #include "app/entry.h"
 #include "game/uGame.h"
 #include "view/full_screen.h"
 
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace rytm;
+
+namespace {
+
+// Waits up to 5 s for the window system to carry out a change. (QTest's QTRY_ macros
+// report to QTest, not to this suite: a failure in them would pass unseen.)
+bool wait_for(const std::function<bool()> &done)
+{
+    return QTest::qWaitFor(done);
+}
+
+} // namespace
 
 // Only "--fullscreen" after the program's own name asks for full screen; anything
 // else is ignored.
@@ -74,7 +88,7 @@ TEST(FullScreen, GivesBackTheWindowAsItWas)
     const QPoint place = form.pos(); // of the frame, as the window system places it
 
     form.Set_Full_Screen(true);
-    QTRY_COMPARE(form.size(), screen->geometry().size());
+    EXPECT_TRUE(wait_for([&] { return form.size() == screen->geometry().size(); }));
     EXPECT_TRUE(form.Is_Full_Screen());
     EXPECT_TRUE(form.isFullScreen());
     const QPoint middle = Centre_Offset(form.size(), {Client_Width, Client_Height});
@@ -83,11 +97,32 @@ TEST(FullScreen, GivesBackTheWindowAsItWas)
     EXPECT_GT(screen->devicePixelRatio(), scale);
 
     form.Set_Full_Screen(false);
-    QTRY_COMPARE(form.size(), QSize(Client_Width, Client_Height));
+    EXPECT_TRUE(wait_for([&] { return form.size() == QSize(Client_Width, Client_Height); }));
     EXPECT_FALSE(form.Is_Full_Screen());
     EXPECT_DOUBLE_EQ(screen->devicePixelRatio(), scale);
     EXPECT_EQ(form.pos(), place);
     EXPECT_EQ(form.p_Game->pos(), QPoint(0, 0));
     EXPECT_EQ(form._Help->pos(), QPoint(0, 0));
     EXPECT_EQ(form.minimumSize(), form.maximumSize()) << "the window is of a fixed size again";
+}
+
+// A maximise from the window system, as a title bar's button asks it of the window, takes
+// the screen as F11 does, and F11 gives back the window of its fixed size, not maximised.
+TEST(FullScreen, MaximiseTakesTheScreen)
+{
+    T_Form form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QScreen *screen = form.screen();
+
+    form.windowHandle()->setWindowStates(Qt::WindowMaximized);
+    EXPECT_TRUE(wait_for([&] { return form.Is_Full_Screen(); }));
+    EXPECT_TRUE(wait_for([&] { return form.size() == screen->geometry().size(); }));
+    EXPECT_EQ(form.p_Game->pos(), Centre_Offset(form.size(), {Client_Width, Client_Height}));
+
+    form.Set_Full_Screen(false);
+    EXPECT_TRUE(wait_for([&] { return form.size() == QSize(Client_Width, Client_Height); }));
+    EXPECT_FALSE(form.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+    QTest::qWait(50); // a maximise handled late would take the screen again here
+    EXPECT_FALSE(form.Is_Full_Screen());
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Full screen and back (F11, or --fullscreen at the start). The screen's scale factor
+// Full screen and back (F11, --fullscreen at the start, or a maximise by the window system).
 // changes, so everything is drawn at the device's resolution, and the window's content
 // stands in its middle; leaving gives back the factor, the size and the place.
 #include "view/full_screen.h"
@@ -8,6 +8,7 @@
 #include "game/uGame.h"
 
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 #include <qpa/qplatformscreen.h>
 #include <qpa/qplatformwindow.h>
@@ -91,6 +92,21 @@ void T_Form::Set_Full_Screen(bool on)
             move(shown_on->availableGeometry().center() - rect().center());
     }
     Place_Content();
+}
+
+void T_Form::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // The window's size is fixed, yet a title bar may offer to maximise it all the same
+    // (Qt's own on Wayland draws the button for every window) and a window manager may
+    // maximise it on a double click. The one way the game grows is full screen, so a
+    // maximise takes it, as F11 does; F11 gives the window back. Switched once the
+    // state change has been handled, not inside it.
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized) && !Full_Screen)
+        QTimer::singleShot(0, this, [this] {
+            if (windowState() & Qt::WindowMaximized)
+                Set_Full_Screen(true);
+        });
 }
 
 void T_Form::Place_Content()
