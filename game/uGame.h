@@ -335,7 +335,8 @@ Q_SIGNALS:
 
 protected:
     bool event(QEvent *event) override;
-    // A maximised window takes the screen in full screen (view/full_screen.cpp).
+    // Where the window system answers late, the window's size comes back once it has
+    // left full screen (view/full_screen.cpp).
     void changeEvent(QEvent *event) override;
 
 private:
@@ -344,8 +345,13 @@ private:
     void Show_Pending_Error();
     // Centres the laid-out content in the window, which is larger in full screen.
     void Place_Content();
+    // A maximise asked of the window takes the screen in full screen (view/full_screen.cpp).
+    void Window_State_Changed(Qt::WindowState state);
+    // The window's fixed size and its place, as before full screen.
+    void Take_Windowed_Size();
 
     bool Full_Screen = false;
+    bool Size_Back_Pending = false; // full screen is left, the window system has not said so yet
     std::optional<QPoint> Windowed_Place; // where the window stood before it filled the screen
 
     Sound_Player *Player = nullptr;

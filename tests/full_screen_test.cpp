@@ -106,8 +106,9 @@ TEST(FullScreen, GivesBackTheWindowAsItWas)
     EXPECT_EQ(form.minimumSize(), form.maximumSize()) << "the window is of a fixed size again";
 }
 
-// A maximise from the window system, as a title bar's button asks it of the window, takes
-// the screen as F11 does, and F11 gives back the window of its fixed size, not maximised.
+// A maximise asked of the window, as a title bar's button asks it, takes the screen as F11
+// does, at once: before the window system answers, which on Wayland must not find a
+// maximised window of a fixed size. F11 gives back the window of its size, not maximised.
 TEST(FullScreen, MaximiseTakesTheScreen)
 {
     T_Form form;
@@ -116,7 +117,7 @@ TEST(FullScreen, MaximiseTakesTheScreen)
     QScreen *screen = form.screen();
 
     form.windowHandle()->setWindowStates(Qt::WindowMaximized);
-    EXPECT_TRUE(wait_for([&] { return form.Is_Full_Screen(); }));
+    EXPECT_TRUE(form.Is_Full_Screen());
     EXPECT_TRUE(wait_for([&] { return form.size() == screen->geometry().size(); }));
     EXPECT_EQ(form.p_Game->pos(), Centre_Offset(form.size(), {Client_Width, Client_Height}));
 

@@ -7,8 +7,8 @@
 #include "app/screen_scale.h"
 #include "game/uGame.h"
 
+#include <QGuiApplication>
 #include <QScreen>
-#include <QTimer>
 #include <QWindow>
 #include <qpa/qplatformscreen.h>
 #include <qpa/qplatformwindow.h>
@@ -69,6 +69,7 @@ void T_Form::Set_Full_Screen(bool on)
     QScreen *shown_on = screen();
     Full_Screen = on;
     if (on) {
+        Size_Back_Pending = false;
         // A window that starts in full screen has had no place of its own yet.
         Windowed_Place.reset();
         if (Enter_Full_Screen_Scale(shown_on))
@@ -85,28 +86,47 @@ void T_Form::Set_Full_Screen(bool on)
     } else {
         Leave_Full_Screen_Scale(shown_on);
         showNormal();
-        setFixedSize(Client_Width, Client_Height);
-        if (Windowed_Place)
-            move(*Windowed_Place);
-        else if (shown_on)
-            move(shown_on->availableGeometry().center() - rect().center());
+        // A Wayland compositor holds the window to the size of its full-screen (and
+        // maximised) state until it has answered the request to leave it; a window that
+        // shrank before the answer would lose its connection.
+        Size_Back_Pending = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+        if (!Size_Back_Pending)
+            Take_Windowed_Size();
     }
     Place_Content();
+}
+
+void T_Form::Take_Windowed_Size()
+{
+    setFixedSize(Client_Width, Client_Height);
+    if (Windowed_Place)
+        move(*Windowed_Place);
+    else if (const QScreen *shown_on = screen())
+        move(shown_on->availableGeometry().center() - rect().center());
 }
 
 void T_Form::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
+    // The window system's own word on the state: the window has left full screen.
+    if (event->type() == QEvent::WindowStateChange && event->spontaneous() && Size_Back_Pending && !Full_Screen
+        && !(windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized))) {
+        Size_Back_Pending = false;
+        Take_Windowed_Size();
+    }
+}
+
+void T_Form::Window_State_Changed(Qt::WindowState state)
+{
     // The window's size is fixed, yet a title bar may offer to maximise it all the same
     // (Qt's own on Wayland draws the button for every window) and a window manager may
     // maximise it on a double click. The one way the game grows is full screen, so a
-    // maximise takes it, as F11 does; F11 gives the window back. Switched once the
-    // state change has been handled, not inside it.
-    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized) && !Full_Screen)
-        QTimer::singleShot(0, this, [this] {
-            if (windowState() & Qt::WindowMaximized)
-                Set_Full_Screen(true);
-        });
+    // maximise takes it, as F11 does; F11 gives the window back. It is asked for at
+    // once, while the maximise is still only asked for: a Wayland compositor told first
+    // that the window is maximised would close the connection of a window that keeps
+    // its fixed size.
+    if (state == Qt::WindowMaximized && !Full_Screen)
+        Set_Full_Screen(true);
 }
 
 void T_Form::Place_Content()

@@ -21,6 +21,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 #include <string>
@@ -727,6 +728,10 @@ bool T_Form::event(QEvent *event)
             Keys->Tell_Focus();
     } else if (event->type() == QEvent::Resize) {
         Place_Content();
+    } else if (event->type() == QEvent::Show && windowHandle()) {
+        // Told as the state is asked for, before the window system answers.
+        connect(windowHandle(), &QWindow::windowStateChanged, this, &T_Form::Window_State_Changed,
+                Qt::UniqueConnection);
     }
     return QWidget::event(event);
 }

@@ -5,7 +5,7 @@
 #   source "$(dirname "$0")/xvfb.bash"
 #   rytm_need xdotool xwd            # exit 77 (skipped) when a tool is missing
 #   rytm_start_xvfb 96 [1024x768]    # Xvfb at that dpi, Xft.dpi merged; exports DISPLAY
-#   rytm_start_weston 2 [1024x768]   # or a headless Wayland compositor at that scale
+#   rytm_start_weston 2 [1024x768 [x11]]   # or a Wayland compositor at that scale
 #   rytm_start_program "$program" [args]  # sets RYTM_PROGRAM_PID; output in $RYTM_TMP/program.log
 #   id=$(rytm_wait_window '^Rytmownik$' 794x570 10) || exit 1   # or size 'any'
 #   rytm_pixel "$id" 10 20           # prints RRGGBB
@@ -103,20 +103,27 @@ rytm_start_xvfb() {
 
 # Starts Debian's weston with its headless back end, one output of the given size in
 # device pixels at the given scale, and makes the program a Wayland client of it: its own
-# runtime folder and socket, no X display.
+# runtime folder and socket, no X display. With "x11" as the third word weston runs in a
+# window of the X display started before (rytm_start_xvfb) instead, which takes input:
+# xdotool's clicks and keys on that display reach the program through weston, and the
+# display keeps its DISPLAY for them while the program is told to use Wayland.
 rytm_start_weston() {
-    local scale=$1 size=${2:-1024x768} i
+    local scale=$1 size=${2:-1024x768} backend=${3:-headless} i
     rytm_need weston
     export XDG_RUNTIME_DIR=$RYTM_TMP/runtime
     mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
-    local socket=rytm-wayland-$$
-    weston --backend=headless-backend.so --use-pixman --width="${size%x*}" --height="${size#*x}" \
+    local socket=rytm-wayland-$$ width=${size%x*} height=${size#*x}
+    if [ "$backend" = x11 ]; then
+        # This back end takes the output's size in logical pixels.
+        width=$((width / scale)) height=$((height / scale))
+    fi
+    weston --backend="$backend-backend.so" --use-pixman --width="$width" --height="$height" \
         --scale="$scale" --socket="$socket" --idle-time=0 --debug >"$RYTM_TMP/weston.log" 2>&1 &
     RYTM_WESTON_PID=$!
     for i in $(seq 1 100); do
         if [ -S "$XDG_RUNTIME_DIR/$socket" ]; then
             export WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland
-            unset DISPLAY
+            [ "$backend" = x11 ] || unset DISPLAY
             return 0
         fi
         kill -0 "$RYTM_WESTON_PID" 2>/dev/null || break
