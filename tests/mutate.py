@@ -159,6 +159,12 @@ MUTANTS = [
      "        panel->move(at);", "        panel->move(QPoint());", FULL),
     ("full screen keeps its scale", "view/full_screen.cpp",
      "    Apply_Screen_Scale(screen, *Windowed_Scale);\n", "", FULL),
+    ("a maximise leaves the window as it is", "view/full_screen.cpp",
+     "    if (state == Qt::WindowMaximized && !Full_Screen)\n        Set_Full_Screen(true);", "    (void)state;", FULL),
+    # screen readers
+    ("controls told in logical pixels", "view/accessibility.cpp",
+     "        if (!window || !logical.isValid())\n            return logical;",
+     "        if (true)\n            return logical;", "Keyboard_Game.Controls_Stand_Where_They_Are_Drawn"),
     # tables
     ("mixing rows of 4 changed", "patterns/level_tables.cpp",
      "{3, 0, 1, 2, _, _, _, _}", "{3, 1, 0, 2, _, _, _, _}", TABLES),

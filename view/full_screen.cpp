@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Full screen and back (F11, --fullscreen at the start, or a maximise by the window system).
-// changes, so everything is drawn at the device's resolution, and the window's content
-// stands in its middle; leaving gives back the factor, the size and the place.
+// Full screen and back (F11, --fullscreen at the start, or a maximise asked by the window
+// system). The screen's scale factor changes, so everything is drawn at the device's
+// resolution, and the window's content stands in its middle; leaving gives back the
+// factor, the size and the place.
 #include "view/full_screen.h"
 
 #include "app/screen_scale.h"

@@ -16,6 +16,11 @@
 set -uo pipefail
 
 RYTM_TMP=$(mktemp -d)
+# Without a session bus of its own, a test must not let D-Bus start one: the program's
+# accessibility bridge would have libdbus fork to launch a bus, and a child forked while
+# another thread allocates can hang in the sanitizer's allocator before it runs anything,
+# leaving the program waiting for it. A bus that is not there is refused at once.
+[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || export DBUS_SESSION_BUS_ADDRESS="unix:path=$RYTM_TMP/no-session-bus"
 # A sanitized build checks for leaks at exit; the system's own libraries are not ours.
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")/../sanitizers" && pwd)/lsan.supp}
 # The program speaks the system's language; the screen tests look at the Polish window
