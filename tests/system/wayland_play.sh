@@ -6,7 +6,8 @@
 # and a click on a scaled cell uncovers it; the board's colours stand at the scaled
 # places and nothing is printed. The rules' title drawn at 2x carries detail that the
 # 1x one enlarged does not, and the maximise button of Qt's title bar takes the screen
-# as F11 does, the game drawn at the scale that fits; F11 gives the window back.
+# as F11 does, the game drawn at the scale that fits; F11 gives the window back, takes
+# the screen again and gives it back again.
 # Usage: wayland_play.sh <path-to-rytmownik> <build-dir>
 program=$1
 source "$(dirname "$0")/xvfb.bash"
@@ -123,18 +124,25 @@ for scale in 1 2; do
         || rytm_fail "the uncovered cell is not at its full-screen place"
     rytm_wait_pixel "$weston_window" $(full 400 -8) is $colour_window 10 \
         || rytm_fail "the margin above the content is not in the window's colour"
-    xdotool key F11
-    rytm_wait_pixel "$weston_window" $(full 400 -8) not $colour_window 10 \
-        || rytm_fail "F11 did not give back the window"
-    # The window as laid out: its count bar (and footer) of the colour as wide as the
-    # window at the output's scale, not at the full screen's.
-    for i in $(seq 1 100); do
-        grab "$RYTM_TMP/back.png"
-        read -r _ _ w _ <<<"$(colour_box "$RYTM_TMP/back.png" "#$colour_count_bar")"
-        [ -n "$w" ] && [ "$w" -le $((794 * scale + 2)) ] && break
-        sleep 0.1
+    # F11 gives the window back; F11 takes the screen again and gives it back again.
+    for round in 1 2; do
+        xdotool key F11
+        rytm_wait_pixel "$weston_window" $(full 400 -8) not $colour_window 10 \
+            || rytm_fail "F11 did not give back the window ($round)"
+        # The window as laid out: its count bar (and footer) of the colour as wide as the
+        # window at the output's scale, not at the full screen's.
+        for i in $(seq 1 100); do
+            grab "$RYTM_TMP/back.png"
+            read -r _ _ w _ <<<"$(colour_box "$RYTM_TMP/back.png" "#$colour_count_bar")"
+            [ -n "$w" ] && [ "$w" -le $((794 * scale + 2)) ] && break
+            sleep 0.1
+        done
+        [ "$i" -lt 100 ] || rytm_fail "the window did not come back at its size (count bar $w wide, $round)"
+        [ "$round" = 2 ] && break
+        xdotool key F11
+        rytm_wait_pixel "$weston_window" $(full $count_bar) is $colour_count_bar 10 \
+            || rytm_fail "F11 did not take the screen"
     done
-    [ "$i" -lt 100 ] || rytm_fail "the window did not come back at its size (count bar $w wide)"
 
     [ -s "$RYTM_TMP/program.log" ] && rytm_fail "the program printed: $(head -n 5 "$RYTM_TMP/program.log")"
     kill -0 "$RYTM_PROGRAM_PID" 2>/dev/null || rytm_fail "the program ended by itself"
