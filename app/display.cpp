@@ -12,22 +12,21 @@ namespace {
 
 std::optional<Display_Metrics> Override;
 
-int Device_Pixels(int logical, double ratio)
-{
-    return static_cast<int>(std::lround(logical * ratio));
-}
-
 } // namespace
+
+QSize Device_Size(const QScreen &screen)
+{
+    return (QSizeF(screen.geometry().size()) * screen.devicePixelRatio()).toSize();
+}
 
 Display_Metrics Read_Display_Metrics()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
         return {};
-    const double ratio = screen->devicePixelRatio();
-    return {static_cast<int>(std::lround(screen->logicalDotsPerInch())),
-            Device_Pixels(screen->geometry().width(), ratio), Device_Pixels(screen->geometry().height(), ratio),
-            ratio};
+    const QSize device = Device_Size(*screen);
+    return {static_cast<int>(std::lround(screen->logicalDotsPerInch())), device.width(), device.height(),
+            screen->devicePixelRatio()};
 }
 
 Display_Metrics Current_Display()

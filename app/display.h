@@ -2,7 +2,11 @@
 // The display the game needs, and what the primary screen offers.
 #pragma once
 
+#include <QSize>
+
 #include <optional>
+
+class QScreen;
 
 namespace rytm {
 
@@ -25,6 +29,21 @@ struct Display_Metrics {
 };
 
 Display_Metrics Read_Display_Metrics();
+
+// The screen's size in device pixels.
+QSize Device_Size(const QScreen &screen);
+
+// The largest uniform scale at which `content` fits within `screen` (both in device
+// pixels); never below 1, as the window is never drawn smaller than laid out.
+constexpr double Fit_Scale(const QSize &screen, const QSize &content)
+{
+    if (content.isEmpty())
+        return 1.0;
+    const double across = static_cast<double>(screen.width()) / content.width();
+    const double down = static_cast<double>(screen.height()) / content.height();
+    const double fit = across < down ? across : down;
+    return fit > 1.0 ? fit : 1.0;
+}
 
 // The display the start-up checks: the real one unless a test has put its own.
 Display_Metrics Current_Display();
@@ -50,9 +69,7 @@ constexpr Display_Decision Decide_Display(const Display_Metrics &d)
         return {Display_Verdict::Refuse_Resolution, d.Scale};
     if (d.Width < Min_Screen_Width || d.Height < Min_Screen_Height)
         return {Display_Verdict::Refuse_Size, d.Scale};
-    const double fit_width = static_cast<double>(d.Width) / Form_Outer_Width;
-    const double fit_height = static_cast<double>(d.Height) / Form_Outer_Height;
-    const double fit = fit_width < fit_height ? fit_width : fit_height;
+    const double fit = Fit_Scale({d.Width, d.Height}, {Form_Outer_Width, Form_Outer_Height});
     return {Display_Verdict::Run, d.Scale > fit ? fit : d.Scale};
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Full screen: asked for at the start or by a maximise, the scale that fits, the content
 // centred, and the window given back as it was.
+#include "app/display.h"
 #include "app/entry.h"
 #include "game/uGame.h"
 #include "view/full_screen.h"

@@ -5,6 +5,7 @@
 // factor, the size and the place.
 #include "view/full_screen.h"
 
+#include "app/display.h"
 #include "app/screen_scale.h"
 #include "game/uGame.h"
 
@@ -24,21 +25,7 @@ namespace {
 // The scale the screen had before the game filled it, while it does.
 std::optional<qreal> Windowed_Scale;
 
-QSize Device_Size(const QScreen &screen)
-{
-    return (QSizeF(screen.geometry().size()) * screen.devicePixelRatio()).toSize();
-}
-
 } // namespace
-
-qreal Fit_Scale(const QSize &screen, const QSize &content)
-{
-    if (content.isEmpty())
-        return 1.0;
-    const qreal across = qreal(screen.width()) / content.width();
-    const qreal down = qreal(screen.height()) / content.height();
-    return std::max<qreal>(1.0, std::min(across, down));
-}
 
 QPoint Centre_Offset(const QSize &outer, const QSize &content)
 {
