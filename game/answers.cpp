@@ -4,14 +4,11 @@
 #include "game/uGame.h"
 
 #include "game/place_state.h"
+#include "patterns/level_tables.h"
 
 #include <QCoreApplication>
 #include <QScrollBar>
 #include <QStringList>
-
-#include <algorithm>
-
-#include "patterns/level_tables.h"
 
 namespace rytm {
 
@@ -121,10 +118,9 @@ bool T_Form::Question_Unanswerable(int place) const
     for (int t = 0; t < Strip_Cells; ++t) {
         if (T_Border_Pict[static_cast<std::size_t>(t)] != pikto)
             continue;
-        if (T_Border_Visb[t])
-            return false;
-        const bool question_place = std::find(Game.Answer.begin(), Game.Answer.end(), t) != Game.Answer.end();
-        if (!T_Border_Used[t] && !question_place)
+        // Uncovered already, or covered and free to be uncovered.
+        const Place_Shows shows = Border_Place_State(*this, t).Shows;
+        if (shows == Place_Shows::Picture || shows == Place_Shows::Covered)
             return false;
     }
     // A strip place showing this pictogram can be uncovered only by a click (it is
