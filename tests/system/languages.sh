@@ -8,19 +8,14 @@
 # Usage: languages.sh <path-to-rytmownik> <build-dir>
 here=$(cd "$(dirname "$0")" && pwd)
 
-if [ -z "${RYTM_SESSION_BUS:-}" ]; then
-    command -v dbus-run-session >/dev/null || { echo "SKIP: dbus-run-session is not installed" >&2; exit 77; }
-    dbus-run-session -- true 2>/dev/null || { echo "SKIP: no D-Bus session bus can start" >&2; exit 77; }
-    RYTM_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
-fi
+# Everything runs on a session bus of its own.
+source "$here/session_bus.bash"
 
 program=$1
 build=$2
 source "$here/xvfb.bash"
 rytm_need Xvfb xrdb xdotool xwd od import
-python=/usr/bin/python3
-"$python" -c 'import pyatspi' 2>/dev/null || rytm_skip "python3-pyatspi is not installed"
-reader() { timeout 60 "$python" "$here/screen_reader.py" "$@"; }
+rytm_need_reader
 
 start_button="250 31"
 colour_free=D7E1E1 # a covered place that can be uncovered

@@ -11,18 +11,12 @@
 here=$(cd "$(dirname "$0")" && pwd)
 
 # Everything runs on a session bus of its own.
-if [ -z "${RYTM_SESSION_BUS:-}" ]; then
-    command -v dbus-run-session >/dev/null || { echo "SKIP: dbus-run-session is not installed" >&2; exit 77; }
-    dbus-run-session -- true 2>/dev/null || { echo "SKIP: no D-Bus session bus can start" >&2; exit 77; }
-    RYTM_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
-fi
+source "$here/session_bus.bash"
 
 program=$1
 source "$here/xvfb.bash"
 rytm_need Xvfb xrdb xdotool xwd xwininfo od
-python=/usr/bin/python3
-"$python" -c 'import pyatspi' 2>/dev/null || rytm_skip "python3-pyatspi is not installed"
-reader() { timeout 60 "$python" "$here/screen_reader.py" "$@"; }
+rytm_need_reader
 
 border_cell_0="38 185"   # the centre of i_00 in the client area
 colour_free=D7E1E1       # a covered cell that can be uncovered

@@ -15,7 +15,7 @@ rytm_need Xvfb xrdb xdotool orca speech-dispatcher openbox dbus-daemon localedef
 launcher=/usr/libexec/at-spi-bus-launcher
 [ -x "$launcher" ] || rytm_skip "at-spi2-core is not installed"
 [ -x /usr/lib/speech-dispatcher-modules/sd_generic ] || rytm_skip "speech-dispatcher's generic module is not installed"
-/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || rytm_skip "python3-pyatspi is not installed"
+rytm_need_reader
 
 # Orca and speech-dispatcher keep settings and sockets in a home of their own.
 home=$RYTM_TMP/home
@@ -142,7 +142,6 @@ keys() { xdotool key --delay 500 "$@"; sleep 1; }
 xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus "$main"
 said "Rytmownik" "the window's title on start"
 
-reader() { timeout 60 /usr/bin/python3 "$here/screen_reader.py" "$@"; }
 # The states of the border cells, "zakryte" and so on, in the order of their places.
 border_states() { reader names --in Szlaczek | sed -n 's/^.*\tmiejsce [0-9]*, //p'; }
 # Presses Right n times.

@@ -34,12 +34,6 @@ cases=(
 
 # A logical point at the scale, in device pixels.
 at_scale() { awk -v x="$1" -v y="$2" -v s="$3" 'BEGIN { printf "%d %d", x * s, y * s }'; }
-# How much of a picture is finer than its 2 x 2 blocks: the mean squared difference from
-# the picture with each block averaged (0..1).
-detail() {
-    convert "$1" -scale 50% -scale 200% "$1.blocks.png"
-    compare -metric MSE "$1" "$1.blocks.png" null: 2>&1 | sed -n 's/.*(\(.*\)).*/\1/p'
-}
 
 for row in "${cases[@]}"; do
     read -r dpi size scale <<<"$row"
@@ -85,12 +79,8 @@ done
 
 # The rules' title at 2x against the same title at 1x enlarged: the one drawn at the
 # screen's density has detail below a logical pixel, the enlarged one (almost) none.
-convert "$RYTM_TMP/rules_1.png" -crop "$title_area" +repage -filter Triangle -resize 200% "$RYTM_TMP/title_enlarged.png"
+convert "$RYTM_TMP/rules_1.png" -crop "$title_area" +repage "$RYTM_TMP/title_1.png"
 convert "$RYTM_TMP/rules_2.png" -crop "$title_area_2x" +repage "$RYTM_TMP/title_2.png"
-native=$(detail "$RYTM_TMP/title_2.png")
-enlarged=$(detail "$RYTM_TMP/title_enlarged.png")
-echo "rules title: detail below a logical pixel $native drawn at 2x, $enlarged enlarged from 1x"
-awk -v a="$native" -v b="$enlarged" 'BEGIN { exit !(a > 2 * b) }' \
-    || rytm_fail "the rules' title at 2x is not sharper than the 1x one enlarged ($native against $enlarged)"
+rytm_sharper_than_enlarged "the rules' title" "$RYTM_TMP/title_2.png" "$RYTM_TMP/title_1.png"
 [ -n "${RYTM_KEEP_GRABS:-}" ] && cp "$RYTM_TMP"/title_*.png "$RYTM_KEEP_GRABS"/
 echo "PASS"

@@ -28,11 +28,6 @@ first_cell="38 185"
 maximise_button="757 -15" # in Qt's title bar, 37 pixels left of the client's right edge
 title_corner="400 10" title_size_w=240 title_size_h=50 # the rules' title
 
-# How much of a picture is finer than its 2 x 2 blocks (0..1), as in screen_scales.sh.
-detail() {
-    convert "$1" -scale 50% -scale 200% "$1.blocks.png"
-    compare -metric MSE "$1" "$1.blocks.png" null: 2>&1 | sed -n 's/.*(\(.*\)).*/\1/p'
-}
 grab() { # weston's window as a PNG
     rytm_grab "$weston_window" "$RYTM_TMP/grab.xwd"
     convert "xwd:$RYTM_TMP/grab.xwd" "$1" || rytm_fail "cannot read the grab"
@@ -157,10 +152,5 @@ done
 
 # The rules' title at 2x against the same at 1x enlarged: the one drawn at the output's
 # density has detail below a logical pixel, the enlarged one (almost) none.
-convert "$RYTM_TMP/title_1.png" -filter Triangle -resize 200% "$RYTM_TMP/title_enlarged.png"
-native=$(detail "$RYTM_TMP/title_2.png")
-enlarged=$(detail "$RYTM_TMP/title_enlarged.png")
-echo "rules title on Wayland: detail below a logical pixel $native drawn at 2x, $enlarged enlarged from 1x"
-awk -v a="$native" -v b="$enlarged" 'BEGIN { exit !(a > 2 * b) }' \
-    || rytm_fail "the rules' title at 2x is not sharper than the 1x one enlarged ($native against $enlarged)"
+rytm_sharper_than_enlarged "the rules' title on Wayland" "$RYTM_TMP/title_2.png" "$RYTM_TMP/title_1.png"
 echo PASS

@@ -11,6 +11,7 @@
 #   rytm_pixel "$id" 10 20           # prints RRGGBB
 #   rytm_grab "$id" file; rytm_dump_row 30 0 10 790   # a row of colours
 #   rytm_wait_pixel "$id" 10 20 is 611F1F 10 || rytm_fail "..."   # or 'not'
+#   rytm_need_reader; reader has "Szlaczek"   # the accessible tree (screen_reader.py)
 # Everything started here is killed by pid when the script exits.
 
 set -uo pipefail
@@ -286,6 +287,33 @@ rytm_start_atspi() {
     [ -n "$bus" ] || rytm_skip "the AT-SPI bus did not start: $(cat "$RYTM_TMP/at-spi.log")"
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 }
+
+# How much of a picture is finer than its 2 x 2 blocks: the mean squared difference from
+# the picture with each block averaged (0..1).
+rytm_detail() {
+    convert "$1" -scale 50% -scale 200% "$1.blocks.png"
+    compare -metric MSE "$1" "$1.blocks.png" null: 2>&1 | sed -n 's/.*(\(.*\)).*/\1/p'
+}
+
+# Fails unless a picture drawn at 2x carries detail below a logical pixel that the same
+# picture drawn at 1x and enlarged does not (more than twice as much): what, 2x, 1x.
+rytm_sharper_than_enlarged() {
+    local what=$1 native enlarged
+    convert "$3" -filter Triangle -resize 200% "$3.enlarged.png" || rytm_fail "cannot enlarge $3"
+    native=$(rytm_detail "$2")
+    enlarged=$(rytm_detail "$3.enlarged.png")
+    echo "$what: detail below a logical pixel $native drawn at 2x, $enlarged enlarged from 1x"
+    awk -v a="$native" -v b="$enlarged" 'BEGIN { exit !(a > 2 * b) }' \
+        || rytm_fail "$what at 2x is not sharper than at 1x enlarged ($native against $enlarged)"
+}
+
+# The program's accessible tree as a screen reader reads it over AT-SPI: `reader` runs
+# screen_reader.py (its commands are listed there). Skips the test where python3-pyatspi
+# is missing.
+rytm_need_reader() {
+    /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || rytm_skip "python3-pyatspi is not installed"
+}
+reader() { timeout 60 /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/screen_reader.py" "$@"; }
 
 # Starts the program on a 96 dpi screen and brings the game into sight: the main window
 # up, the splash faded and the rules clicked away (the dark count bar of the game panel
