@@ -55,6 +55,16 @@ private:
     std::vector<std::shared_ptr<const Pcm>> &played_;
 };
 
+// A sound folder of two files: C.wav (id 12) a short tone, A.wav (id 10) not a WAV file.
+// Gives the folder's path, with its slash.
+QString Tone_And_Broken(const QTemporaryDir &dir)
+{
+    const QString folder = dir.path() + QLatin1Char('/');
+    EXPECT_TRUE(Write_File(folder + QStringLiteral("C.wav"), Tone_Wav(440, 0.2)));
+    EXPECT_TRUE(Write_File(folder + QStringLiteral("A.wav"), "not a wave file"));
+    return folder;
+}
+
 void Wait_Loaded(const Sound_Player &player)
 {
     QElapsedTimer clock;
@@ -122,9 +132,7 @@ TEST(SoundPlayer, SoundsStillBeingReadAreHeardWhenReady)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QString folder = dir.path() + QLatin1Char('/');
-    ASSERT_TRUE(Write_File(folder + QStringLiteral("C.wav"), Tone_Wav(440, 0.2)));
-    ASSERT_TRUE(Write_File(folder + QStringLiteral("A.wav"), "not a wave file"));
+    const QString folder = Tone_And_Broken(dir);
     ASSERT_EQ(::mkfifo(QFile::encodeName(folder + QStringLiteral("T.wav")).constData(), 0600), 0);
 
     std::vector<std::shared_ptr<const Pcm>> played;
@@ -154,9 +162,7 @@ TEST(SoundPlayer, RequestsNeverBlock)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QString folder = dir.path() + QLatin1Char('/');
-    ASSERT_TRUE(Write_File(folder + QStringLiteral("C.wav"), Tone_Wav(440, 0.2)));
-    ASSERT_TRUE(Write_File(folder + QStringLiteral("A.wav"), "not a wave file"));
+    const QString folder = Tone_And_Broken(dir);
 
     EXPECT_TRUE(Folder_Exists(folder));
     EXPECT_FALSE(Folder_Exists(folder + QStringLiteral("missing/")));
