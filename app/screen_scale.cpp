@@ -9,6 +9,8 @@
 // variables do it once, at start. This is the call they end in.
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/private/qhighdpiscaling_p.h>
+#include <qpa/qplatformwindow.h>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <utility>
 #include <vector>
@@ -41,11 +43,12 @@ void Apply_Screen_Scale(QScreen *screen, qreal factor)
     const qreal platform = Screen_Scale(screen) / QHighDpiScaling::factor(screen);
     const qreal screen_factor = factor / (platform * User_Global_Factor());
 
-    // The windows keep their logical place and size: read them at the old scale.
-    std::vector<std::pair<QWindow *, QRect>> windows;
+    // The windows keep their logical size, read at the old scale, and the place of their
+    // corner on the screen: a window manager keeps its frame there.
+    std::vector<std::pair<QWindow *, QSize>> windows;
     for (QWindow *window : QGuiApplication::topLevelWindows())
         if (window->screen() == screen && window->handle())
-            windows.emplace_back(window, window->geometry());
+            windows.emplace_back(window, window->size());
 
     // Qt takes a factor of 1 as "none set" until some other factor has been set, and
     // then goes on using the one it worked out from the screen's dpi: set another first.
@@ -55,8 +58,17 @@ void Apply_Screen_Scale(QScreen *screen, qreal factor)
     // Widgets not yet on screen take the application's ratio, which Qt keeps once worked out.
     QGuiApplicationPrivate::resetCachedDevicePixelRatio();
 
-    for (const auto &[window, geometry] : windows) {
-        window->setGeometry(geometry);
+    for (const auto &[window, size] : windows) {
+        if (window->windowStates() & Qt::WindowFullScreen) {
+            // A full-screen window keeps the screen, which its window manager holds it to (a
+            // request to change it would end its full screen): it only learns its new
+            // logical size.
+            QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(
+                window, window->handle()->geometry());
+        } else {
+            // Read from the window system's geometry at the new scale.
+            window->setGeometry(QRect(window->geometry().topLeft(), size));
+        }
         // What a move to another screen sends: every widget learns its new ratio and
         // the window's backing store is made again at it and painted whole.
         QEvent changed(QEvent::ScreenChangeInternal);

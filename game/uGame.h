@@ -347,12 +347,24 @@ private:
     void Place_Content();
     // A maximise asked of the window takes the screen in full screen (view/full_screen.cpp).
     void Window_State_Changed(Qt::WindowState state);
+    // Asks the window system for full screen or the window, and keeps the request until
+    // the window system answers it.
+    void Ask_Full_Screen(bool on);
+    // Scale, size and content place of full screen or of the window, whoever asked for
+    // it; `answered` when the window system has already taken the state.
+    void Follow_Full_Screen(bool on, bool answered);
+    // The window system has answered the request to leave full screen: the scale and
+    // the size of the window come back.
+    void Left_Full_Screen();
+    // The whole screen, where no window manager gives it.
+    void Take_Screen();
     // The window's fixed size and its place, as before full screen.
     void Take_Windowed_Size();
 
     bool Full_Screen = false;
     bool Size_Back_Pending = false; // full screen is left, the window system has not said so yet
     std::optional<QPoint> Windowed_Place; // where the window stood before it filled the screen
+    std::vector<Qt::WindowState> Unanswered_Requests; // states asked of the window system, oldest first
 
     Sound_Player *Player = nullptr;
     bool Unanswerable_Told = false; // the message of Tell_Unanswerable stands

@@ -727,6 +727,9 @@ bool T_Form::event(QEvent *event)
         if (Keys)
             Keys->Tell_Focus();
     } else if (event->type() == QEvent::Resize) {
+        // An X11 window manager says no more than this that it has left full screen.
+        if (event->spontaneous() && !isFullScreen() && screen() && size() != screen()->geometry().size())
+            Left_Full_Screen();
         Place_Content();
     } else if (event->type() == QEvent::Show && windowHandle()) {
         // Told as the state is asked for, before the window system answers.
