@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/display.h"
 
+#include "app/screen_scale.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -13,11 +15,6 @@ namespace {
 std::optional<Display_Metrics> Override;
 
 } // namespace
-
-QSize Device_Size(const QScreen &screen)
-{
-    return (QSizeF(screen.geometry().size()) * screen.devicePixelRatio()).toSize();
-}
 
 Display_Metrics Read_Display_Metrics()
 {

@@ -30,9 +30,6 @@ struct Display_Metrics {
 
 Display_Metrics Read_Display_Metrics();
 
-// The screen's size in device pixels.
-QSize Device_Size(const QScreen &screen);
-
 // The largest uniform scale at which `content` fits within `screen` (both in device
 // pixels); never below 1, as the window is never drawn smaller than laid out.
 constexpr double Fit_Scale(const QSize &screen, const QSize &content)

@@ -29,6 +29,16 @@ qreal User_Global_Factor()
 
 } // namespace
 
+QSize Device_Size(const QSize &size, qreal scale)
+{
+    return (QSizeF(size) * scale).toSize();
+}
+
+QSize Device_Size(const QScreen &screen)
+{
+    return Device_Size(screen.geometry().size(), screen.devicePixelRatio());
+}
+
 qreal Screen_Scale(const QScreen *screen)
 {
     return screen ? screen->devicePixelRatio() : 1.0;
@@ -59,15 +69,17 @@ void Apply_Screen_Scale(QScreen *screen, qreal factor)
     QGuiApplicationPrivate::resetCachedDevicePixelRatio();
 
     for (const auto &[window, size] : windows) {
-        if (window->windowStates() & Qt::WindowFullScreen) {
-            // A full-screen window keeps the screen, which its window manager holds it to (a
-            // request to change it would end its full screen): it only learns its new
-            // logical size.
-            QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(
-                window, window->handle()->geometry());
+        // The window's corner stays on its device pixel, which a logical position at a
+        // fractional scale may not name.
+        const QRect native = window->handle()->geometry();
+        const QSize wanted = Device_Size(size, factor);
+        if (window->windowStates() & Qt::WindowFullScreen || wanted == native.size()) {
+            // A full-screen window keeps the screen, which its window manager holds it to
+            // (a request to change it would end its full screen), and a window of the
+            // same device size needs no request: they only learn their new logical size.
+            QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(window, native);
         } else {
-            // Read from the window system's geometry at the new scale.
-            window->setGeometry(QRect(window->geometry().topLeft(), size));
+            window->handle()->setGeometry(QRect(native.topLeft(), wanted));
         }
         // What a move to another screen sends: every widget learns its new ratio and
         // the window's backing store is made again at it and painted whole.

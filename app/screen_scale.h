@@ -3,11 +3,18 @@
 // while the program runs: the start-up's fit and full screen both go through here.
 #pragma once
 
+#include <QSize>
 #include <QtGlobal>
 
 class QScreen;
 
 namespace rytm {
+
+// `size` logical pixels in device pixels at `scale`: the one rounding from logical to
+// device pixels, for windows and pictures alike.
+QSize Device_Size(const QSize &size, qreal scale);
+// The screen's size in device pixels.
+QSize Device_Size(const QScreen &screen);
 
 // Device pixels per logical pixel on the screen: the window system's own scale, the
 // user's scale variables and what Apply_Screen_Scale set, all together.

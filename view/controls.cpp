@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/controls.h"
 
+#include "app/screen_scale.h"
 #include "assets/artwork.h"
 #include "view/touch.h"
 
@@ -20,12 +21,6 @@ constexpr QRgb Bevel_Light = qRgb(255, 255, 255);
 constexpr QRgb Bevel_Shadow = qRgb(160, 160, 160);
 constexpr QRgb Caption_Button_Face = qRgb(240, 240, 240);
 constexpr int Glyph_States = 4;
-
-// A picture of `size` logical pixels at `density` device pixels per logical pixel.
-QSize Device_Size(const QSize &size, qreal density)
-{
-    return (QSizeF(size) * density).toSize();
-}
 
 const char *Face_Name(Face face)
 {
