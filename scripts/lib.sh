@@ -22,6 +22,7 @@ RYTM_TEST_PACKAGES=(
     pulseaudio pulseaudio-utils
     dbus at-spi2-core python3-pyatspi
     orca speech-dispatcher python3-gi gir1.2-atspi-2.0 gir1.2-gtk-3.0 gir1.2-wnck-3.0 openbox locales
+    wmctrl tint2
     clang libclang-rt-dev
     ccache
 )
