@@ -79,7 +79,9 @@ void Apply_Screen_Scale(QScreen *screen, qreal factor)
             // same device size needs no request: they only learn their new logical size.
             QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(window, native);
         } else {
-            window->handle()->setGeometry(QRect(native.topLeft(), wanted));
+            // Through the window, which knows what its window system allows meanwhile (a
+            // Wayland compositor holds a window to the size of its state).
+            window->setGeometry(QRect(window->geometry().topLeft(), size));
         }
         // What a move to another screen sends: every widget learns its new ratio and
         // the window's backing store is made again at it and painted whole.
