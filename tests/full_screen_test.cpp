@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <gtest/gtest.h>
 
@@ -127,4 +128,34 @@ TEST(FullScreen, MaximiseTakesTheScreen)
     EXPECT_FALSE(form.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
     QTest::qWait(50); // a maximise handled late would take the screen again here
     EXPECT_FALSE(form.Is_Full_Screen());
+}
+
+// Full screen entered or left by the window system itself (a window manager's menu or
+// key) is followed as F11's: the scale, the fixed size and the content's place.
+TEST(FullScreen, FollowsTheWindowSystem)
+{
+    T_Form form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QScreen *screen = form.screen();
+    const qreal scale = screen->devicePixelRatio();
+
+    QWindowSystemInterface::handleWindowStateChanged<QWindowSystemInterface::SynchronousDelivery>(
+        form.windowHandle(), Qt::WindowFullScreen);
+    EXPECT_TRUE(form.Is_Full_Screen());
+    EXPECT_GT(screen->devicePixelRatio(), scale);
+    EXPECT_NE(form.minimumSize(), form.maximumSize()) << "the window's size is free to fill the screen";
+
+    QWindowSystemInterface::handleWindowStateChanged<QWindowSystemInterface::SynchronousDelivery>(
+        form.windowHandle(), Qt::WindowNoState);
+    EXPECT_FALSE(form.Is_Full_Screen());
+    EXPECT_DOUBLE_EQ(screen->devicePixelRatio(), scale);
+    EXPECT_TRUE(wait_for([&] { return form.size() == QSize(Client_Width, Client_Height); }));
+    EXPECT_EQ(form.p_Game->pos(), QPoint(0, 0));
+
+    // F11 then does what it says: it takes the screen.
+    form.Set_Full_Screen(true);
+    EXPECT_TRUE(form.Is_Full_Screen());
+    EXPECT_GT(screen->devicePixelRatio(), scale);
+    form.Set_Full_Screen(false);
 }
