@@ -129,6 +129,12 @@ void T_Panel::mouseReleaseEvent(QMouseEvent *event)
         Q_EMIT Clicked(this);
 }
 
+void T_Panel::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // The second press of a double click: the first has made the click already.
+    event->accept();
+}
+
 // ---- T_Label
 
 T_Label::T_Label(QWidget *parent) : QLabel(parent)
@@ -231,6 +237,11 @@ void T_Label::mouseReleaseEvent(QMouseEvent *event)
         Q_EMIT Clicked(this);
 }
 
+void T_Label::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    event->accept(); // one click per double click
+}
+
 // ---- T_Image
 
 T_Image::T_Image(QWidget *parent) : QWidget(parent)
@@ -323,9 +334,18 @@ void T_Image::mousePressEvent(QMouseEvent *event)
     if (event->button() == Qt::LeftButton)
         Pressed = true;
     const QPoint at = event->position().toPoint();
-    const bool twice = event->type() == QEvent::MouseButtonDblClick;
-    Q_EMIT Mouse_Pressed(this, event->button(),
-                         Shift_State(event->modifiers(), event->buttons(), twice), at.x(), at.y());
+    Q_EMIT Mouse_Pressed(this, event->button(), Shift_State(event->modifiers(), event->buttons()), at.x(),
+                         at.y());
+}
+
+void T_Image::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // A mouse-down handler hears the second press with its double-click flag; the release
+    // after it is no click, so a double click on a place uncovers or answers once.
+    const QPoint at = event->position().toPoint();
+    Q_EMIT Mouse_Pressed(this, event->button(), Shift_State(event->modifiers(), event->buttons(), true), at.x(),
+                         at.y());
+    event->accept();
 }
 
 void T_Image::mouseReleaseEvent(QMouseEvent *event)
@@ -470,6 +490,15 @@ void T_Picture_Button::mousePressEvent(QMouseEvent *event)
         return;
     }
     QAbstractButton::mousePressEvent(event);
+}
+
+void T_Picture_Button::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // Where the pointer is, as for a press; no press, so the release after it clicks no
+    // second time (a latching switch would flip back).
+    const QPoint at = event->position().toPoint();
+    Q_EMIT Mouse_Moved(this, Shift_State(event->modifiers(), event->buttons()), at.x(), at.y());
+    event->accept();
 }
 
 void T_Picture_Button::mouseMoveEvent(QMouseEvent *event)
