@@ -8,6 +8,9 @@
 #include "view/uPProc_messages.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+
+#include <xcb/xcb.h>
 
 namespace rytm {
 
@@ -85,6 +88,25 @@ void T_Form::FormCreate()
     tb_Level_Click(tb_Level_0);
     _Help_Click(this);
     B_Sound = !tb_Sound->Down();
+}
+
+void T_Form::Come_Forward(bool full_screen)
+{
+    if (full_screen)
+        Set_Full_Screen(true);
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    raise();
+    activateWindow();
+    // The X server takes a focus request only when it is newer than the last change of
+    // focus, and the toolkit dates its request by the last event it saw: a window that
+    // took the focus since would keep it. A second start is the child's own asking, so
+    // the focus is asked for as of now.
+    if (auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
+        xcb_set_input_focus(x11->connection(), XCB_INPUT_FOCUS_PARENT, static_cast<xcb_window_t>(winId()),
+                            XCB_CURRENT_TIME);
+        xcb_flush(x11->connection());
+    }
 }
 
 void T_Form::FormActivate()

@@ -320,6 +320,9 @@ public:
     // Fills the screen with the window drawn at the largest scale that fits, or gives
     // back the window as it was (F11 switches).
     void Set_Full_Screen(bool on);
+    // A second start of the game asked for this window: raised and activated (and taken
+    // to full screen when that start asked for it).
+    void Come_Forward(bool full_screen);
     bool Is_Full_Screen() const { return Full_Screen; }
 
     // ---- Store errors (view/error_box.cpp)
