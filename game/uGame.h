@@ -262,6 +262,9 @@ public:
 
     // ---- Place numbers and scrolling (view/numbering.cpp)
     void sc_NavigChange();
+    // Moves the border window to `offset` (clamped to the bar's range) as the mouse would
+    // move the scroll bar: not while the bar takes no input. Tells whether it took it.
+    bool Scroll_To(int offset);
     int Label_Row_Index(const QString &name) const;
     T_Label *Get_Label(const QString &row, int index) const;
 

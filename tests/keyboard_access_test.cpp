@@ -741,6 +741,17 @@ TEST_F(Keyboard_Game, What_Happens_Is_Announced)
     auto *announcer = f.findChild<QWidget *>(QStringLiteral("Announcer"));
     ASSERT_NE(announcer, nullptr);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(announcer)->role(), QAccessible::Notification);
+    // It shows for each text, and is hidden again right after: it is drawn nowhere, so
+    // it must not stay among the controls the screen shows.
+    struct Show_Counter : QObject {
+        int Shown = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            Shown += event->type() == QEvent::ShowToParent ? 1 : 0;
+            return false;
+        }
+    } shows;
+    announcer->installEventFilter(&shows);
     auto told = [&f] {
         QApplication::processEvents();
         return text(f.Announced());
@@ -749,7 +760,9 @@ TEST_F(Keyboard_Game, What_Happens_Is_Announced)
     keys->Press_Control(f.tb_Level_1);
     keys->Press_Control(f.tb_Start);
     EXPECT_EQ(told(), "nowa gra, rozgrzewka, poziom 2");
-    EXPECT_FALSE(announcer->isHidden());
+    EXPECT_EQ(shows.Shown, 1);
+    QApplication::processEvents();
+    EXPECT_TRUE(announcer->isHidden()) << "the announcer stays shown with no place on the screen";
     EXPECT_EQ(text(name_of(f.tb_Start)), "Zakończ grę");
 
     keys->To_Zone(Key_Zone::Border);

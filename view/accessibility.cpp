@@ -385,7 +385,11 @@ public:
     }
 
     QVariant currentValue() const override { return Bar()->value(); }
-    void setCurrentValue(const QVariant &value) override { Bar()->setValue(value.toInt()); }
+    void setCurrentValue(const QVariant &value) override
+    {
+        if (auto *form = qobject_cast<T_Form *>(Bar()->window()))
+            form->Scroll_To(value.toInt());
+    }
     QVariant maximumValue() const override { return Bar()->maximum(); }
     QVariant minimumValue() const override { return Bar()->minimum(); }
     QVariant minimumStepSize() const override { return Bar()->singleStep(); }
@@ -669,6 +673,9 @@ void T_Form::Say_Announcement()
     announcer->Text = std::exchange(Pending_Announcement, QString());
     announcer->hide();
     announcer->show();
+    // Told as it showed; it is drawn nowhere, so it leaves what the screen holds again
+    // once that has been said (its text stays for a screen reader that asks after it).
+    QMetaObject::invokeMethod(announcer, [announcer] { announcer->hide(); }, Qt::QueuedConnection);
 }
 
 QString T_Form::Announced() const

@@ -330,13 +330,10 @@ void Keyboard_Play::Go_To(Key_Zone zone, int index)
 
 void Keyboard_Play::Scroll_Border(int places)
 {
-    // The scroll bar takes no input while no game runs or the rules are up: the keys
-    // move it only when the mouse could.
-    QScrollBar *bar = Form.sc_Navig;
-    if (!bar->isEnabled())
-        return;
+    const QScrollBar *bar = Form.sc_Navig;
     const int before = bar->value();
-    bar->setValue(before + places);
+    if (!Form.Scroll_To(before + places))
+        return;
     // The mark stays on its cell while the border moves under it: what it shows now, or
     // that the border ends here, is told.
     if (bar->value() == before)
