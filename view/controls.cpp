@@ -11,6 +11,9 @@
 #include <QPainter>
 #include <QRadioButton>
 
+#include <array>
+#include <utility>
+
 namespace rytm {
 
 namespace {
@@ -75,8 +78,16 @@ int Shift_State(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons, bool 
 
 void Install_Font_Substitutes()
 {
-    QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
-    QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+    // Pictures with words are drawn on worker threads while windows are built, and the
+    // toolkit does not lock its table of stand-ins: it is written once, before the first
+    // such drawing, and later calls only read it.
+    constexpr std::array<std::pair<const char *, const char *>, 2> Stand_Ins = {{
+        {"Verdana", "DejaVu Sans"},
+        {"Courier New", "Liberation Mono"},
+    }};
+    for (const auto &[face, stand_in] : Stand_Ins)
+        if (!QFont::substitutes(QLatin1String(face)).contains(QLatin1String(stand_in), Qt::CaseInsensitive))
+            QFont::insertSubstitution(QLatin1String(face), QLatin1String(stand_in));
 }
 
 QFont Design_Font(Face face, int pixel_height, bool bold)
