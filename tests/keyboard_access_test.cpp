@@ -803,3 +803,29 @@ TEST_F(Keyboard_Game, What_Happens_Is_Announced)
     EXPECT_EQ(told(), "rozgrywka");
     EXPECT_EQ(text(name_of(f.tb_Warm_Play)), "Rozgrywka");
 }
+
+// A screen reader sets the scroll bar's value under the same rule as the keys and the
+// mouse: not before a game, nor while the rules are up.
+TEST_F(Keyboard_Game, Screen_Reader_Scrolls_Only_When_The_Mouse_Could)
+{
+    T_Form &f = *form;
+    QAccessibleValueInterface *value = QAccessible::queryAccessibleInterface(f.sc_Navig)->valueInterface();
+    ASSERT_NE(value, nullptr);
+    const auto set = [&](int to) {
+        f.Refresh_Controls();
+        value->setCurrentValue(to);
+        return f.sc_Navig->value();
+    };
+    keys->Key(Qt::Key_Escape);
+    EXPECT_EQ(set(20), 0) << "the bar moved before a game";
+    keys->Press_Control(f.tb_Start);
+    ASSERT_EQ(f.Game.State, Game_State::Warm_Up);
+    EXPECT_EQ(set(20), 20) << "a running game scrolls";
+    EXPECT_EQ(f.Game.Offset, 20);
+
+    keys->Key(Qt::Key_F1); // the rules come up over the game
+    ASSERT_FALSE(f._Help->isHidden());
+    EXPECT_EQ(set(40), 20) << "the bar moved under the rules";
+    keys->Key(Qt::Key_Escape);
+    EXPECT_EQ(set(40), 40);
+}
