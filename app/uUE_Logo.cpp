@@ -88,6 +88,8 @@ void T_Ue::t_UETimer()
     }
     if (Splash_Alpha <= Splash_Alpha_Floor) {
         close();
+        // Closed for good: a timer left running would wake the program 50 times a second.
+        t_UE->stop();
         if (Main_Form)
             Main_Form->p_Game->setVisible(true);
     }

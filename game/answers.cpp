@@ -109,6 +109,7 @@ void T_Form::Show_Answer(T_Image *cell)
     Show_Pos = 0;
     sc_NavigChange();
     Game.State = Game_State::End_Show;
+    Run_End_Game_Timer();
     Announce_Answer(); // with the end of the game and its result
 }
 

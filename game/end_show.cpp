@@ -9,13 +9,28 @@
 
 namespace rytm {
 
+// A timer that ticks with nothing to show would wake the program twice a second while
+// the child thinks, and drain a laptop's battery for nothing.
+void T_Form::Run_End_Game_Timer()
+{
+    const bool show = Game.State == Game_State::End_Show;
+    // Started only from rest, so the first tick comes one interval after the show begins.
+    if (show && !t_End_Game->isActive())
+        t_End_Game->start();
+    else if (!show)
+        t_End_Game->stop();
+}
+
 void T_Form::t_End_GameTimer()
 {
-    if (Game.State != Game_State::End_Show)
+    if (Game.State != Game_State::End_Show) {
+        Run_End_Game_Timer();
         return;
+    }
     const int period = Game.Sequence.Period;
     if (sc_Navig->value() == 0) {
         Game.State = Game_State::Over;
+        Run_End_Game_Timer();
         tb_Start->Set_Down(false);
         tb_Start->setToolTip(QCoreApplication::translate("Game", "Następna gra"));
         Draw_Period_Frame(From_BGR(Colour_Maroon));

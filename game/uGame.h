@@ -247,6 +247,8 @@ public:
 
     // ---- End-of-game show (game/end_show.cpp)
     void t_End_GameTimer();
+    // Runs t_End_Game while the show is on (state 3) and stops it otherwise.
+    void Run_End_Game_Timer();
 
     // ---- Game reset and score labels (game/clear_game.cpp)
     void Clear_Game();

@@ -26,6 +26,7 @@ TABLES = "LevelTables.*:Rules.*"
 PLAYBACK = "SoundPlayback.*:SoundServerGone.*"
 TOUCH = "TouchTarget.*:Touch_Play.*:MenuBar.*"
 FULL = "FullScreen.*"
+REST = "Rest.*"
 
 # (name, file, original text, mutated text, tests to run). The original text must
 # occur exactly once in the file.
@@ -102,6 +103,15 @@ MUTANTS = [
      "        output_->Play(sounds_[std::size_t(slot)]);\n", "", "SoundPlayer.*"),
     ("show blank one group short", "game/end_show.cpp",
      "if (++Show_Pos > 36 / period)", "if (++Show_Pos >= 36 / period)", RULES),
+    # timers only while something moves
+    ("end-show timer runs on after the show", "game/end_show.cpp",
+     "    else if (!show)\n        t_End_Game->stop();\n", "", REST),
+    ("show waits for a timer never started", "game/answers.cpp",
+     "    Game.State = Game_State::End_Show;\n    Run_End_Game_Timer();\n", "    Game.State = Game_State::End_Show;\n", REST),
+    ("abandoned show ticks once more", "game/clear_game.cpp",
+     "    Run_End_Game_Timer(); // an abandoned show stops at once\n", "", REST),
+    ("splash fade ticks on after closing", "app/uUE_Logo.cpp",
+     "        t_UE->stop();\n", "", "Splash.*"),
     # reset and score
     ("reset draws a frame without a period", "game/clear_game.cpp",
      "if (Game.Sequence.Period != Not_Set)", "if (true)", RULES),

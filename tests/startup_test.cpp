@@ -255,7 +255,8 @@ TEST(Splash, FontStandInsComeBeforeItsPicture)
 }
 
 // The splash fades by 2 of 255 a tick while it is shown, closes itself on the 127th
-// tick (alpha 1) and shows the game panel; before and after it does nothing.
+// tick (alpha 1), stops its timer and shows the game panel; before and after it does
+// nothing.
 TEST(Splash, FadesAndClosesOnTheLastTick)
 {
     T_Form form;
@@ -287,6 +288,7 @@ TEST(Splash, FadesAndClosesOnTheLastTick)
     EXPECT_EQ(splash.Alpha(), 1);
     EXPECT_FALSE(splash.isVisible());
     EXPECT_FALSE(form.p_Game->isHidden());
+    EXPECT_FALSE(splash.t_UE->isActive()) << "the fade is over";
     splash.t_UETimer();
     EXPECT_EQ(splash.Alpha(), 1);
 }

@@ -666,7 +666,7 @@ void T_Form::Build_Layout()
     t_End_Game = new QTimer(this);
     t_End_Game->setObjectName(QStringLiteral("t_End_Game"));
     t_End_Game->setInterval(End_Game_Interval_Ms);
-    t_End_Game->start();
+    // It runs only during the show (Run_End_Game_Timer).
 }
 
 void T_Form::Wire_Events()
