@@ -150,6 +150,8 @@ TEST_F(Rest, NothingTicksWhileTheChildThinks)
         }
         EXPECT_EQ(running_timers(*Form), c.Running);
     }
+    // The screen's scale belongs to the whole test program: given back for the tests after.
+    Form->Set_Full_Screen(false);
 }
 
 // The show runs on its own timer from the last right answer: the first tick comes one
