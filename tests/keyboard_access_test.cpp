@@ -143,7 +143,7 @@ TEST_F(Told_Names, Strip_Cells_And_Labels)
     EXPECT_FALSE(Strip_Place_State(f, 0).Clickable);
 
     f.l_IStatist->setText(QStringLiteral("7"));
-    EXPECT_EQ(text(name_of(f.l_IStatist)), "liczba odkrytych miejsc 7");
+    EXPECT_EQ(text(name_of(f.l_IStatist)), "odkryto 7 miejsc");
     EXPECT_EQ(text(name_of(f.l_A_Answer)), "brak odpowiedzi");
     f.l_A_Answer->setText(QStringLiteral("ŹLE "));
     EXPECT_EQ(text(name_of(f.l_A_Answer)), "źle");
