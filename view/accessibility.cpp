@@ -551,10 +551,14 @@ QString T_Form::Accessible_Name(const QWidget *control) const
         const QString said = l_A_Answer->text().trimmed();
         return said.isEmpty() || said == QLatin1String("?") ? Text_Of(Said::No_Answer) : said.toLower();
     }
+    // The count and the best results are told as the labels show them.
     if (control == l_IStatist)
-        return Uncovered_Count_Text(Game.Count_NoHide);
-    if (const int r = Position(Result_Value, control); r >= 0)
-        return Best_Result_Text(r + 1, G_Level.Result_Level[static_cast<std::size_t>(Mode_Scored + r)]);
+        return Uncovered_Count_Text(l_IStatist->text().trimmed().toInt());
+    if (const int r = Position(Result_Value, control); r >= 0) {
+        bool number = false;
+        const int best = Result_Value[static_cast<std::size_t>(r)]->text().trimmed().toInt(&number);
+        return Best_Result_Text(r + 1, number ? best : No_Result);
+    }
     // Start ends a running game; the mode button shows the mode chosen.
     if (control == tb_Start)
         return Text_Of(tb_Start->Down() ? Said::End_Game : Said::Start_Game);

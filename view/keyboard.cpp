@@ -219,13 +219,14 @@ bool Keyboard_Play::Key(const QKeyEvent &event)
         // Under the rules the mark moves over the language choice; a press chooses the
         // marked language, or closes the rules when it is the one in force already, as
         // Esc and F1 do.
-        T_Language_Button *marked = Shown ? Marked_Language() : nullptr;
+        T_Language_Button *marked = Shown && On_Choice ? Marked_Language() : nullptr;
         if (press && marked && marked->Which() != Current_Language()) {
             Activate(marked);
             Place_Mark();
             return true;
         }
         if (press || key == Qt::Key_Escape || key == Qt::Key_F1) {
+            On_Choice = false;
             Q_EMIT Form._Help->Clicked(Form._Help);
             if (Form._Help->isHidden())
                 Show_Mark();
@@ -233,10 +234,12 @@ bool Keyboard_Play::Key(const QKeyEvent &event)
         }
         if (!Is_Navigation(key))
             return false;
-        if (Shown)
+        // The first key under the rules puts the mark on the language in force.
+        if (Shown && On_Choice)
             Move_Language(key);
         else
-            Language_At = static_cast<int>(Current_Language()); // the mark starts on the language in force
+            Language_At = static_cast<int>(Current_Language());
+        On_Choice = true;
         Shown = true; // the keyboard is in use: the rules name its keys
         Place_Mark();
         Tell_Focus();
@@ -244,6 +247,7 @@ bool Keyboard_Play::Key(const QKeyEvent &event)
     }
     if (key == Qt::Key_F1) {
         Shown = true;
+        On_Choice = false;
         Activate(Form.tb_Help);
         Place_Mark();
         return true;
@@ -376,6 +380,7 @@ void Keyboard_Play::Hide_Mark()
     if (!Shown)
         return;
     Shown = false;
+    On_Choice = false;
     Frame->hide();
     Keys_Line->hide();
     for (T_Language_Button *button : Form.Language_Button)
@@ -387,7 +392,7 @@ void Keyboard_Play::Place_Mark()
     const bool rules = !Form._Help->isHidden();
     Keys_Line->setVisible(Shown && rules);
     for (T_Language_Button *button : Form.Language_Button)
-        button->Set_Marked(Shown && rules && button == Marked_Language());
+        button->Set_Marked(Shown && rules && On_Choice && button == Marked_Language());
     QWidget *control = Marked();
     if (!Shown || !control || rules) {
         Frame->hide();
@@ -433,7 +438,7 @@ void Keyboard_Play::Move_Language(int key)
 QWidget *Keyboard_Play::Focused() const
 {
     if (!Form._Help->isHidden())
-        return Shown ? static_cast<QWidget *>(Marked_Language()) : Form._Help;
+        return Shown && On_Choice ? static_cast<QWidget *>(Marked_Language()) : Form._Help;
     return Shown ? Marked() : nullptr;
 }
 

@@ -77,6 +77,7 @@ private:
     Key_Zone Current = Key_Zone::Menu;
     std::array<int, Key_Zone_Count> At{};
     int Language_At = 0;
+    bool On_Choice = false; // the mark stands on the language choice of the rules
     bool Shown = false;
 };
 
