@@ -7,12 +7,15 @@
 # alone and Polski by the mouse. Each time the names of the controls and cells change
 # to that language at once and the rules page's pixels with them, the process stays the
 # same, the game keeps its uncovered places, and nothing is written to the user's folders.
+# The rules page with the choice is saved as <build>/screenshot_rules.png (Polish) and
+# <build>/screenshot_rules_uk.png.
 # Usage: language_switch.sh <path-to-rytmownik> <build-dir>
 here=$(cd "$(dirname "$0")" && pwd)
 
 source "$here/session_bus.bash"
 
 program=$1
+build=$2
 source "$here/xvfb.bash"
 rytm_need Xvfb xrdb xdotool xwd od import compare
 rytm_need_reader
@@ -47,6 +50,7 @@ reader has "Rozpocznij grę" "Zasady gry" --wait 10 || rytm_fail "the start is n
 xdotool mousemove --window "$main" 400 100
 sleep 0.3
 import -window "$main" "$RYTM_TMP/rules_pl.png" || rytm_fail "import could not save the window"
+cp "$RYTM_TMP/rules_pl.png" "$build/screenshot_rules.png"
 
 # A warm-up game with a few places uncovered.
 xdotool mousemove --window "$main" 400 300 click 1
@@ -82,6 +86,7 @@ check_language "screen reader" uk "Закінчи гру" "Правила гри
 xdotool mousemove --window "$main" 400 100
 sleep 0.3
 import -window "$main" "$RYTM_TMP/rules_uk.png"
+cp "$RYTM_TMP/rules_uk.png" "$build/screenshot_rules_uk.png"
 changed=$(compare -metric AE "$RYTM_TMP/rules_pl.png" "$RYTM_TMP/rules_uk.png" null: 2>&1)
 [ "${changed%% *}" -gt 1000 ] 2>/dev/null || rytm_fail "the rules page looks the same in Ukrainian ($changed pixels differ)"
 
