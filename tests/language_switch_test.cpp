@@ -270,6 +270,10 @@ TEST(LanguageSwitch, PolishRulesPageKeepsItsPixels)
         }
     EXPECT_EQ(outside, 0);
     EXPECT_GT(differing, 1000) << "the choice shows in its box";
+    // The box lies in the patterned band at the foot of the page, right of the badge,
+    // where the picture has no words.
+    const QRect band_right_of_badge(430, 482, 365, 64);
+    EXPECT_TRUE(band_right_of_badge.contains(choice)) << choice.x() << "," << choice.y();
 
     const QImage before = form.grab().toImage();
     form.Set_Language(Language::Ukrainian);
