@@ -20,7 +20,7 @@ namespace {
 // Centred lines; the empty first line keeps the text off the badge.
 constexpr const char *Project_Credit_Lines[] = {
     "",
-    "Rytmownik",
+    QT_TRANSLATE_NOOP("Start", "Rytmownik"),
     QT_TRANSLATE_NOOP("Start", "gra edukacyjna dla dzieci"),
     QT_TRANSLATE_NOOP("Start", "o rytmach, czyli powtarzających się wzorach:"),
     QT_TRANSLATE_NOOP("Start", "odkryj szlaczek z obrazków i znajdź jego regułę"),
@@ -78,7 +78,7 @@ void T_Form::FormCreate()
     }
 
     T_Application::Install_Message_Hook(this);
-    i_Projekt->setToolTip(Project_Credit());
+    Set_Translated_Hint(i_Projekt, Project_Credit);
     l_Sequence->Pen_Width = Frame_Pen_Width;
     Game.State = Game_State::None;
     No_Error = true;

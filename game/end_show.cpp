@@ -32,7 +32,7 @@ void T_Form::t_End_GameTimer()
         Game.State = Game_State::Over;
         Run_End_Game_Timer();
         tb_Start->Set_Down(false);
-        tb_Start->setToolTip(QCoreApplication::translate("Game", "Następna gra"));
+        Set_Translated_Hint(tb_Start, Next_Game_Hint);
         Draw_Period_Frame(From_BGR(Colour_Maroon));
     }
     sc_Navig->setValue(sc_Navig->value() - period - 1);

@@ -143,7 +143,7 @@ TEST_F(Told_Names, Strip_Cells_And_Labels)
     EXPECT_FALSE(Strip_Place_State(f, 0).Clickable);
 
     f.l_IStatist->setText(QStringLiteral("7"));
-    EXPECT_EQ(text(name_of(f.l_IStatist)), "liczba odkrytych miejsc 7");
+    EXPECT_EQ(text(name_of(f.l_IStatist)), "odkryto 7 miejsc");
     EXPECT_EQ(text(name_of(f.l_A_Answer)), "brak odpowiedzi");
     f.l_A_Answer->setText(QStringLiteral("ŹLE "));
     EXPECT_EQ(text(name_of(f.l_A_Answer)), "źle");
@@ -165,9 +165,9 @@ TEST_F(Told_Names, Strip_Cells_And_Labels)
     EXPECT_EQ(QAccessible::queryAccessibleInterface(f.tb_Level_2)->role(), QAccessible::RadioButton);
     EXPECT_TRUE(state_of(f.tb_Level_0).checked);
     EXPECT_EQ(text(name_of(f.tb_Help)), "Zasady gry");
-    EXPECT_EQ(text(name_of(f.l_I_7)), "najlepszy wynik na poziomie 1, brak");
+    EXPECT_EQ(text(name_of(f.l_I_7)), "najlepszy wynik na poziomie 1, jeszcze brak");
     f.l_I_D->setText(QStringLiteral("20"));
-    EXPECT_EQ(text(name_of(f.l_I_D)), "najlepszy wynik na poziomie 7, 20");
+    EXPECT_EQ(text(name_of(f.l_I_D)), "najlepszy wynik na poziomie 7, 20 miejsc");
 }
 
 // Names come from the store: when its files or its folder change, the new names are told.

@@ -27,6 +27,7 @@ PLAYBACK = "SoundPlayback.*:SoundServerGone.*"
 TOUCH = "TouchTarget.*:Touch_Play.*:MenuBar.*"
 FULL = "FullScreen.*"
 REST = "Rest.*"
+LANGUAGES = "LanguageSwitch.*:Language.*:TextFit.*"
 
 # (name, file, original text, mutated text, tests to run). The original text must
 # occur exactly once in the file.
@@ -197,6 +198,18 @@ MUTANTS = [
     # tables
     ("mixing rows of 4 changed", "patterns/level_tables.cpp",
      "{3, 0, 1, 2, _, _, _, _}", "{3, 1, 0, 2, _, _, _, _}", TABLES),
+    # the language chosen on the rules page
+    ("a switch leaves the texts as they were", "view/language_choice.cpp",
+     "        for (R_Kept_Text &kept : Kept_Texts)\n            Say_Again(kept);\n", "", LANGUAGES),
+    ("a switch keeps the pictures with words", "view/language_choice.cpp",
+     "        Show_Pictures_Again();\n", "", LANGUAGES),
+    ("the game's own texts are said again over it", "view/language_choice.cpp",
+     "    if (!first && now != kept.Shown)\n        return;\n", "", LANGUAGES),
+    ("Enter under the rules never chooses", "view/keyboard.cpp",
+     "        if (press && marked && marked->Which() != Current_Language()) {",
+     "        if (false) {", LANGUAGES),
+    ("Polish counts without their plural forms", "app/language.cpp",
+     "    Loaded = game->load(", "    Loaded = language != Language::Polish && game->load(", LANGUAGES),
 ]
 
 
