@@ -68,8 +68,7 @@ void T_Form::Show_Answer(T_Image *cell)
         i_Answer_F->show();
         l_A_Answer->setText(QCoreApplication::translate("Game", "ŹLE "));
         Announce_Answer();
-        if (Sound_Folder_Exists())
-            Play_Sound(Sound_Wrong);
+        Play_Sound(Sound_Wrong);
         No_Error = false;
         return;
     }
@@ -77,8 +76,7 @@ void T_Form::Show_Answer(T_Image *cell)
     i_Answer_T->show();
     i_Answer_F->hide();
     l_A_Answer->setText(QCoreApplication::translate("Game", "DOBRZE "));
-    if (Sound_Folder_Exists())
-        Play_Sound(Sound_Right);
+    Play_Sound(Sound_Right);
     T_Border_Visb[c] = true;
     T_Border_Used[c] = true;
     Game.Answer[static_cast<std::size_t>(Game.No_Answer)] = No_Question;
@@ -161,8 +159,7 @@ void T_Form::Tell_Unanswerable()
     l_Unanswerable->setText(which + QCoreApplication::translate("Game", " Naciśnij dwa razy Start, aby zacząć nową grę."));
     l_Unanswerable->show();
     Announce(Told::Unanswerable);
-    if (Sound_Folder_Exists())
-        Play_Sound(Sound_End_Spoilt);
+    Play_Sound(Sound_End_Spoilt);
 }
 
 void T_Form::tb_KnowClick(QObject *)

@@ -266,9 +266,8 @@ public:
     T_Label *Get_Label(const QString &row, int index) const;
 
     // ---- Sound effects (game/sound.cpp)
+    // Plays a sound when sounds are on and the sound folder exists: callers just ask.
     void Play_Sound(int id);
-    // The callers' rule: ask for a sound only while the sound folder exists.
-    bool Sound_Folder_Exists() const;
     // The player behind Play_Sound (made with the window).
     Sound_Player *Sounds() const { return Player; }
 
