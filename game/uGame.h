@@ -8,7 +8,9 @@
 //   game/start_game.cpp  starting a game           game/uncover.cpp    uncovering places
 //   game/answers.cpp     questions and answers     game/end_show.cpp   end-of-game show
 //   game/clear_game.cpp  game reset, score labels  game/sound.cpp      sound effects
-//   view/full_screen.cpp full screen and back
+//   view/full_screen.cpp full screen and back      view/keyboard.cpp   keyboard play, focus mark
+//   view/accessibility.cpp  screen-reader names    view/touch.cpp      taps beside a cell
+//   view/error_box.cpp   store errors, the error box
 #pragma once
 
 #include "game/game_records.h"
