@@ -218,14 +218,16 @@ protected:
             Run_Command(QStringLiteral("pactl"), {QStringLiteral("unload-module"), suspend_module_});
     }
 
-    bool Load_Sink()
+    // The test's null sink, with the server's properties given (key=value) if any.
+    bool Load_Sink(const QString &properties = {})
     {
+        QStringList arguments = {QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
+                                 QStringLiteral("sink_name=") + sink_, QStringLiteral("rate=%1").arg(Record_Rate),
+                                 QStringLiteral("channels=1")};
+        if (!properties.isEmpty())
+            arguments << QStringLiteral("sink_properties=") + properties;
         QByteArray module;
-        if (!Run_Command(QStringLiteral("pactl"),
-                         {QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
-                          QStringLiteral("sink_name=") + sink_, QStringLiteral("rate=%1").arg(Record_Rate),
-                          QStringLiteral("channels=1")},
-                         &module))
+        if (!Run_Command(QStringLiteral("pactl"), arguments, &module))
             return false;
         module_ = QString::fromLatin1(module.trimmed());
         return true;
@@ -236,6 +238,21 @@ protected:
         if (!module_.isEmpty())
             Run_Command(QStringLiteral("pactl"), {QStringLiteral("unload-module"), module_});
         module_.clear();
+    }
+
+    // Whether the server has a module of that name loaded.
+    bool Module_Loaded(const QString &name)
+    {
+        QByteArray out;
+        if (!Run_Command(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("modules")},
+                         &out))
+            return false;
+        for (const QByteArray &line : out.split('\n')) {
+            const QList<QByteArray> fields = line.split('\t');
+            if (fields.size() >= 2 && QString::fromLatin1(fields[1]) == name)
+                return true;
+        }
+        return false;
     }
 
     // The test sink's state as the server names it (RUNNING, IDLE, SUSPENDED).
@@ -480,17 +497,21 @@ TEST_F(SoundPlayback, SeriesAreHeardWhole)
 }
 
 // When nothing has played for a while, the stream sleeps: the server suspends the sink
-// (given a short idle time here); the next sound wakes it and is heard whole, as soon after its request
-// as a sound that cuts into another (a request from a running stream) is.
+// (after a second, which the test's sink asks of module-suspend-on-idle, the desktop's
+// own or one loaded here); the next sound wakes it and is heard whole, as soon after its
+// request as a sound that cuts into another (a request from a running stream) is.
 TEST_F(SoundPlayback, IdleSinkSleepsAndTheNextSoundWakesIt)
 {
     constexpr double Slack_Ms = 40; // as SeriesAreHeardWhole's
-    QByteArray module;
-    if (!Run_Command(QStringLiteral("pactl"),
-                     {QStringLiteral("load-module"), QStringLiteral("module-suspend-on-idle"), QStringLiteral("timeout=1")},
-                     &module))
-        GTEST_SKIP() << "module-suspend-on-idle cannot be loaded here (loaded already?); idling not tested.";
-    suspend_module_ = QString::fromLatin1(module.trimmed());
+    Unload_Sink();
+    ASSERT_TRUE(Load_Sink(QStringLiteral("module-suspend-on-idle.timeout=1"))) << "cannot load a null sink";
+    if (!Module_Loaded(QStringLiteral("module-suspend-on-idle"))) {
+        QByteArray module;
+        ASSERT_TRUE(Run_Command(QStringLiteral("pactl"),
+                                {QStringLiteral("load-module"), QStringLiteral("module-suspend-on-idle")}, &module))
+            << "module-suspend-on-idle cannot be loaded";
+        suspend_module_ = QString::fromLatin1(module.trimmed());
+    }
 
     Sound_Player player;
     Prepare(player);
