@@ -127,8 +127,11 @@ rytm_start_weston() {
         # This back end takes the output's size in logical pixels.
         width=$((width / scale)) height=$((height / scale))
     fi
-    weston --backend="$backend-backend.so" --use-pixman --width="$width" --height="$height" \
-        --scale="$scale" --socket="$socket" --idle-time=0 --debug >"$RYTM_TMP/weston.log" 2>&1 &
+    # No panel: its terminal launcher stands where the tests park the pointer (0, 0), and
+    # a click that reached weston there opened a terminal over the game.
+    printf '[shell]\npanel-position=none\n' >"$RYTM_TMP/weston.ini"
+    weston --config="$RYTM_TMP/weston.ini" --backend="$backend-backend.so" --use-pixman --width="$width" \
+        --height="$height" --scale="$scale" --socket="$socket" --idle-time=0 --debug >"$RYTM_TMP/weston.log" 2>&1 &
     RYTM_WESTON_PID=$!
     for i in $(seq 1 100); do
         if [ -S "$XDG_RUNTIME_DIR/$socket" ]; then
