@@ -161,8 +161,6 @@ bool Sound_Player::Output_Ready() const
 
 void Sound_Player::Play(int id)
 {
-    if (!enabled_)
-        return;
     const int slot = Sound_Slot(id);
     if (slot < 0)
         return;

@@ -90,8 +90,7 @@ void T_Form::Show_Answer(T_Image *cell)
         i_Answer_F->show();
         Set_Translated_Text(l_A_Answer, [] { return QCoreApplication::translate("Game", "ŹLE "); });
         Announce_Answer();
-        if (Sound_Folder_Exists())
-            Play_Sound(Sound_Wrong);
+        Play_Sound(Sound_Wrong);
         No_Error = false;
         return;
     }
@@ -99,8 +98,7 @@ void T_Form::Show_Answer(T_Image *cell)
     i_Answer_T->show();
     i_Answer_F->hide();
     Set_Translated_Text(l_A_Answer, [] { return QCoreApplication::translate("Game", "DOBRZE "); });
-    if (Sound_Folder_Exists())
-        Play_Sound(Sound_Right);
+    Play_Sound(Sound_Right);
     T_Border_Visb[c] = true;
     T_Border_Used[c] = true;
     Game.Answer[static_cast<std::size_t>(Game.No_Answer)] = No_Question;
@@ -175,8 +173,7 @@ void T_Form::Tell_Unanswerable()
     Set_Translated_Text(l_Unanswerable, [places] { return Unanswerable_Text(places); });
     l_Unanswerable->show();
     Announce(Told::Unanswerable);
-    if (Sound_Folder_Exists())
-        Play_Sound(Sound_End_Spoilt);
+    Play_Sound(Sound_End_Spoilt);
 }
 
 void T_Form::tb_KnowClick(QObject *)

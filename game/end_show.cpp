@@ -43,8 +43,7 @@ void T_Form::t_End_GameTimer()
     }
     if (++Show_Pos > 36 / period)
         Show_Pos = 0;
-    if (Sound_Folder_Exists())
-        Play_Sound(No_Error ? Sound_End_Spotless : Sound_End_Spoilt);
+    Play_Sound(No_Error ? Sound_End_Spotless : Sound_End_Spoilt);
 }
 
 } // namespace rytm

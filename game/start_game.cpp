@@ -24,15 +24,13 @@ void T_Form::tb_StartClick(QObject *)
         // Released during a game: the game is abandoned and nothing new starts.
         Game.State = Game_State::None;
         Set_Translated_Hint(tb_Start, Next_Game_Hint);
-        if (Sound_Folder_Exists())
-            Play_Sound(Sound_Abandon);
+        Play_Sound(Sound_Abandon);
         Announce(Told::Abandoned);
         return;
     }
 
     Load_Level(G_Level.S_Level);
-    if (Sound_Folder_Exists())
-        Play_Sound(Sound_Start);
+    Play_Sound(Sound_Start);
     Announce(Told::Started);
     Set_Translated_Hint(tb_Start, [] { return QCoreApplication::translate("Game", "Rezygnuję z kontynuacji tej gry"); });
     Game.Group = G_Level.Group;

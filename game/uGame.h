@@ -8,7 +8,9 @@
 //   game/start_game.cpp  starting a game           game/uncover.cpp    uncovering places
 //   game/answers.cpp     questions and answers     game/end_show.cpp   end-of-game show
 //   game/clear_game.cpp  game reset, score labels  game/sound.cpp      sound effects
-//   view/full_screen.cpp full screen and back  view/language_choice.cpp  the language
+//   view/full_screen.cpp full screen and back      view/keyboard.cpp   keyboard play, focus mark
+//   view/accessibility.cpp  screen-reader names    view/touch.cpp      taps beside a cell
+//   view/error_box.cpp   store errors, the error box  view/language_choice.cpp  the language
 #pragma once
 
 #include "app/language.h"
@@ -284,9 +286,8 @@ public:
     T_Label *Get_Label(const QString &row, int index) const;
 
     // ---- Sound effects (game/sound.cpp)
+    // Plays a sound when sounds are on and the sound folder exists: callers just ask.
     void Play_Sound(int id);
-    // The callers' rule: ask for a sound only while the sound folder exists.
-    bool Sound_Folder_Exists() const;
     // The player behind Play_Sound (made with the window).
     Sound_Player *Sounds() const { return Player; }
 

@@ -83,7 +83,9 @@ MUTANTS = [
      "            T_Border_Used[place] = true;\n    l_NoHide", "            (void)place;\n    l_NoHide", RULES),
     # sounds and the show
     ("sound switch ignored", "game/sound.cpp",
-     "    if (!B_Sound)\n        return;\n", "", RULES),
+     "    if (!B_Sound)\n        return;\n", "", RULES + ":SoundPlayback.WhatIsHeard"),
+    ("sound folder not asked for", "game/sound.cpp",
+     "    if (!Folder_Exists(Base_S))\n        return;\n", "", RULES + ":*Fault_Matrix*:SoundPlayback.WhatIsHeard"),
     ("end sounds swapped", "game/end_show.cpp",
      "No_Error ? Sound_End_Spotless : Sound_End_Spoilt", "No_Error ? Sound_End_Spoilt : Sound_End_Spotless", RULES),
     # the sound player and its output
@@ -140,7 +142,7 @@ MUTANTS = [
      "const int v = (4 * n + 1) / 3;", "const int v = (4 * n) / 3;", DRAWING),
     # menu bar and control state
     ("sound button ignored", "view/menu_bar.cpp",
-     "B_Sound = !tb_Sound->Down();", "B_Sound = true;", RULES),
+     "B_Sound = !tb_Sound->Down();", "B_Sound = true;", RULES + ":SoundPlayback.WhatIsHeard"),
     ("know bulb lit while answering", "view/menu_bar.cpp",
      "Set_Enabled(tb_Know, state == Game_State::Uncovering);", "Set_Enabled(tb_Know, state >= Game_State::Uncovering);", MENU),
     ("rules closed without the hook", "view/menu_bar.cpp",

@@ -184,7 +184,7 @@ int Position(const Array &array, const Item *item)
 // scaled screen (a 200 % laptop, full screen on a whiteboard) the two differ, so every
 // control of the window gives its place in device pixels, where it is drawn; the search
 // for the control at a point of the screen compares with these places.
-class Screen_Control : public QAccessibleWidget {
+class Device_Pixel_Interface : public QAccessibleWidget {
 public:
     using QAccessibleWidget::QAccessibleWidget;
 
@@ -213,9 +213,9 @@ private:
 // The interface of the window's own control types. What it tells is asked from the
 // window each time, so it always matches the records; once the window is being
 // destroyed it tells only what the control itself knows.
-class Game_Control : public Screen_Control {
+class Game_Control_Interface : public Device_Pixel_Interface {
 public:
-    explicit Game_Control(QWidget *control) : Screen_Control(control) {}
+    explicit Game_Control_Interface(QWidget *control) : Device_Pixel_Interface(control) {}
 
     QAccessible::Role role() const override
     {
@@ -362,9 +362,9 @@ public:
     QString Text;
 };
 
-class Announcer_Control : public Screen_Control {
+class Announcer_Control : public Device_Pixel_Interface {
 public:
-    explicit Announcer_Control(Announcer *announcer) : Screen_Control(announcer, QAccessible::Notification) {}
+    explicit Announcer_Control(Announcer *announcer) : Device_Pixel_Interface(announcer, QAccessible::Notification) {}
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
@@ -375,22 +375,22 @@ public:
 
 // The border's scroll bar: its value, range and step, as the toolkit's own scroll bar
 // tells them, at its place on the screen.
-class Scroll_Bar_Control : public Screen_Control, public QAccessibleValueInterface {
+class Scroll_Bar_Control : public Device_Pixel_Interface, public QAccessibleValueInterface {
 public:
-    explicit Scroll_Bar_Control(QScrollBar *bar) : Screen_Control(bar, QAccessible::ScrollBar) {}
+    explicit Scroll_Bar_Control(QScrollBar *bar) : Device_Pixel_Interface(bar, QAccessible::ScrollBar) {}
 
     void *interface_cast(QAccessible::InterfaceType type) override
     {
         if (type == QAccessible::ValueInterface)
             return static_cast<QAccessibleValueInterface *>(this);
-        return Screen_Control::interface_cast(type);
+        return Device_Pixel_Interface::interface_cast(type);
     }
 
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Value)
             return QString::number(Bar()->value());
-        return Screen_Control::text(t);
+        return Device_Pixel_Interface::text(t);
     }
 
     QVariant currentValue() const override { return Bar()->value(); }
@@ -412,7 +412,7 @@ QAccessibleInterface *Game_Control_Factory(const QString &, QObject *object)
     if (qobject_cast<T_Image *>(object) || qobject_cast<T_Label *>(object)
         || qobject_cast<T_Picture_Button *>(object) || qobject_cast<T_Panel *>(object)
         || qobject_cast<T_Form *>(object))
-        return new Game_Control(static_cast<QWidget *>(object));
+        return new Game_Control_Interface(static_cast<QWidget *>(object));
     if (object && object->objectName() == QLatin1String("Announcer"))
         return new Announcer_Control(static_cast<Announcer *>(object));
     if (auto *bar = qobject_cast<QScrollBar *>(object); bar && qobject_cast<T_Form *>(bar->window()))

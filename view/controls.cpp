@@ -394,7 +394,7 @@ T_Picture_Button::T_Picture_Button(QWidget *parent) : QAbstractButton(parent)
 void T_Picture_Button::Set_Glyph(const QImage &strip)
 {
     Artwork.clear();
-    Key_Glyph(strip);
+    Store_Strip_Key_Colour_Clear(strip);
     update();
 }
 
@@ -404,7 +404,7 @@ void T_Picture_Button::Set_Glyph_Artwork(const QString &alias)
     Artwork = alias;
 }
 
-void T_Picture_Button::Key_Glyph(const QImage &strip)
+void T_Picture_Button::Store_Strip_Key_Colour_Clear(const QImage &strip)
 {
     if (strip.isNull()) {
         Strip = QImage();
@@ -453,7 +453,7 @@ void T_Picture_Button::paintEvent(QPaintEvent *)
 {
     // The window came to a screen of another density since the strip was made.
     if (!Artwork.isEmpty() && Strip.devicePixelRatio() != devicePixelRatio())
-        Key_Glyph(Read_Artwork(Artwork, devicePixelRatio()));
+        Store_Strip_Key_Colour_Clear(Read_Artwork(Artwork, devicePixelRatio()));
     QPainter painter(this);
     if (Strip.isNull()) {
         painter.fillRect(rect(), QColor(Caption_Button_Face));

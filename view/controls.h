@@ -213,7 +213,8 @@ protected:
     void enterEvent(QEnterEvent *event) override;
 
 private:
-    void Key_Glyph(const QImage &strip);
+    // Keeps the glyph strip with its key colour (its bottom-left pixel's) made transparent.
+    void Store_Strip_Key_Colour_Clear(const QImage &strip);
 
     QImage Strip;
     QString Artwork;

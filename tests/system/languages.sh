@@ -67,7 +67,7 @@ for run in "${runs[@]}"; do
     # shellcheck disable=SC2086 # the options are words
     start_in "$locale" $options
     main=$(rytm_wait_window '^Rytmownik$' 794x570 20) || exit 1
-    rytm_wait_splash_gone
+    rytm_wait_splash_gone || rytm_fail "LANG=$locale $options: the splash stays up"
     declare -n wanted="names_$want"
     reader has "${wanted[@]}" --wait 30 \
         || { reader names >"$RYTM_TMP/names.txt"; rytm_fail "LANG=$locale $options: not in $want: $(head -n 60 "$RYTM_TMP/names.txt")"; }

@@ -25,7 +25,7 @@ rytm_start_xvfb 96
 rytm_start_atspi
 rytm_start_program "$program"
 main=$(rytm_wait_window '^Rytmownik$' 794x570 20) || exit 1
-rytm_wait_splash_gone
+rytm_wait_splash_gone || rytm_fail "the splash stays up"
 
 # Every control of the menu bar and the bottom, and the cells, are named in Polish.
 reader has "Rozpocznij grę" "Wiem" "Nie wiem" "Rozgrzewka" \
