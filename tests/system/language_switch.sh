@@ -111,6 +111,8 @@ for k in "${uncovered[@]}"; do
         || rytm_fail "border cell $k is covered again"
 done
 
-written=$(find "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" -type f)
+# The sound library keeps its own cookie for the sound server there when it finds none:
+# that is libpulse's file, not the game's.
+written=$(find "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" -type f ! -path '*/pulse/cookie')
 [ -z "$written" ] || rytm_fail "the program wrote: $written"
 echo PASS
