@@ -24,11 +24,7 @@ rytm_start_xvfb $((96 * scale)) $((1024 * scale))x$((768 * scale))
 rytm_start_atspi
 rytm_start_program "$program"
 main=$(rytm_wait_window '^Rytmownik$' $((794 * scale))x$((570 * scale)) 20) || exit 1
-for _ in $(seq 1 100); do # the splash, at the same scale
-    rytm_find_window '' $((800 * scale))x$((600 * scale)) >/dev/null || break
-    sleep 0.1
-done
-rytm_find_window '' $((800 * scale))x$((600 * scale)) >/dev/null && rytm_fail "the splash did not go"
+rytm_wait_splash_gone $((800 * scale))x$((600 * scale)) || rytm_fail "the splash did not go"
 xdotool mousemove --window "$main" $((400 * scale)) $((300 * scale)) click 1
 rytm_wait_pixel "$main" $((400 * scale)) $((350 * scale)) is 611F1F 10 || rytm_fail "the rules did not go away"
 

@@ -266,11 +266,12 @@ rytm_full_screen_point() {
         printf "%d %d\n", (x + ox) * f, (y + oy) * f }'
 }
 
-# Waits (up to 10 s) until the splash, the 800 x 600 window, has faded away.
+# Waits (up to 10 s) until the splash, the 800 x 600 window (or the size given, at another
+# scale), has faded away.
 rytm_wait_splash_gone() {
-    local i
+    local size=${1:-800x600} i
     for i in $(seq 1 100); do
-        rytm_find_window '' 800x600 >/dev/null || return 0
+        rytm_find_window '' "$size" >/dev/null || return 0
         sleep 0.1
     done
     return 1
