@@ -4,6 +4,8 @@
 #include "assets/errors.h"
 #include "game/uGame.h"
 
+#include <QMouseEvent>
+#include <QPointer>
 #include <QThread>
 #include <QWidget>
 
@@ -26,6 +28,9 @@ thread_local int Loop_Depth = 0;
 thread_local bool In_Hook = false;
 // Only the user-interface thread runs the hook; worker threads keep their events.
 thread_local bool Is_Ui_Thread = false;
+// The control that took the last mouse press, passed on or not: a double click is one
+// action on it.
+QPointer<QWidget> First_Press;
 
 struct R_Flag_Scope {
     explicit R_Flag_Scope(bool &flag) : Flag(flag) { Flag = true; }
@@ -78,6 +83,22 @@ bool T_Application::notify(QObject *receiver, QEvent *event)
             const R_Flag_Scope hook(In_Hook);
             Hook_Form->Refresh_Controls();
         }
+        if (receiver->isWidgetType()) {
+            auto *control = static_cast<QWidget *>(receiver);
+            if (event->type() == QEvent::MouseButtonPress) {
+                First_Press = control;
+            } else if (event->type() == QEvent::MouseButtonDblClick && !Second_Press_Of(control)) {
+                const auto &twice = static_cast<const QMouseEvent &>(*event);
+                QMouseEvent press(QEvent::MouseButtonPress, twice.position(), twice.scenePosition(),
+                                  twice.globalPosition(), twice.button(), twice.buttons(), twice.modifiers(),
+                                  twice.pointingDevice());
+                press.setTimestamp(twice.timestamp());
+                First_Press = control;
+                const bool taken = notify(receiver, &press);
+                event->setAccepted(press.isAccepted());
+                return taken;
+            }
+        }
     }
     try {
         return QApplication::notify(receiver, event);
@@ -127,6 +148,14 @@ void T_Application::Set_Hint_Hide_Pause(int ms)
 int T_Application::Hint_Hide_Pause()
 {
     return Hint_Pause_Ms;
+}
+
+bool T_Application::Second_Press_Of(const QWidget *control)
+{
+    const QWidget *first = First_Press;
+    if (!first || !first->isVisible())
+        return true;
+    return first == control || control->isAncestorOf(first);
 }
 
 T_Form::R_Hook_Guard::~R_Hook_Guard()

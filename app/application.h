@@ -37,6 +37,13 @@ public:
     static bool Show_Hint();
     static void Set_Hint_Hide_Pause(int ms);
     static int Hint_Hide_Pause();
+
+    // Whether a double click (or double tap) on `control` is the second press of a click
+    // already made there, and so no action of its own: true when the first press went to
+    // the control or to one inside it, or when what it pressed has gone from the screen
+    // (a click that closed the rules page). A double click that lands on another control
+    // is that control's first press.
+    static bool Second_Press_Of(const QWidget *control);
 };
 
 } // namespace rytm

@@ -5,6 +5,7 @@
 #include "app/display.h"
 #include "app/language.h"
 #include "app/screen_scale.h"
+#include "app/session_game.h"
 #include "app/uUE_Logo.h"
 #include "assets/artwork.h"
 #include "game/uGame.h"
@@ -57,6 +58,12 @@ int Run_Program(int argc, char **argv, const std::function<void(T_Form &)> &star
     T_Application app(argc, argv);
     // Only the name: a display name would be added to every window's caption.
     QApplication::setApplicationName(QStringLiteral("Rytmownik"));
+    const bool full_screen = Wants_Full_Screen(QCoreApplication::arguments());
+    // A second start while the game runs brings its window forward and ends, before it
+    // shows anything of its own.
+    T_Session_Game session(QDBusConnection::sessionBus(), Session_Service_Name());
+    if (session.Start(full_screen) == Session_Start::Handed_Over)
+        return 0;
     // Before any window: every text is taken in the chosen language as it is made.
     const Language_Scope language(Choose_Language(app.arguments(), QLocale::system().uiLanguages()));
 
@@ -72,7 +79,6 @@ int Run_Program(int argc, char **argv, const std::function<void(T_Form &)> &star
     // Where the window system stacks new windows above older ones and takes no request
     // to keep one on top, the splash can only come after the main window.
     const bool splash_after_form = !Whole_Window_Alpha();
-    const bool full_screen = Wants_Full_Screen(QCoreApplication::arguments());
     // In full screen the splash is drawn at the game's scale too.
     if (decision.Verdict == Display_Verdict::Run && full_screen)
         Enter_Full_Screen_Scale(QGuiApplication::primaryScreen());
@@ -97,6 +103,7 @@ int Run_Program(int argc, char **argv, const std::function<void(T_Form &)> &star
     }
     splash->Set_Main_Form(&form);
     splash->raise();
+    session.Set_Forward([&form](bool to_full_screen) { form.Come_Forward(to_full_screen); });
     if (started)
         QTimer::singleShot(0, &form, [&] { started(form); });
     return app.exec();

@@ -23,6 +23,8 @@ constexpr const char *Language_Option = "--lang=";
 constexpr const char *Game_Translations = ":/i18n";
 
 Language In_Force = Language::Polish;
+// The scope whose translators are installed now.
+Language_Scope *Innermost_Scope = nullptr;
 
 } // namespace
 
@@ -66,16 +68,39 @@ Language Current_Language()
     return In_Force;
 }
 
-Language_Scope::Language_Scope(Language language) : Previous(In_Force)
+Language_Scope::Language_Scope(Language language) : Previous(In_Force), Outer(Innermost_Scope)
+{
+    Innermost_Scope = this;
+    Install(language);
+}
+
+Language_Scope::~Language_Scope()
+{
+    Remove();
+    In_Force = Previous;
+    Innermost_Scope = Outer;
+}
+
+bool Language_Scope::Switch(Language language)
+{
+    if (!Innermost_Scope)
+        return false;
+    Innermost_Scope->Remove();
+    Innermost_Scope->Install(language);
+    return true;
+}
+
+void Language_Scope::Install(Language language)
 {
     In_Force = language;
-    if (language == Language::Polish)
-        return;
     const QString code = Language_Code(language);
     auto game = std::make_unique<QTranslator>();
     Loaded = game->load(QStringLiteral("rytmownik_") + code, QString::fromLatin1(Game_Translations));
     if (Loaded && QCoreApplication::installTranslator(game.get()))
         Translators[0] = std::move(game);
+    // Polish keeps the toolkit's own texts as they are, as it always has.
+    if (language == Language::Polish)
+        return;
     // The toolkit's own buttons ("OK") come from its translations, when they are installed.
     auto toolkit = std::make_unique<QTranslator>();
     if (toolkit->load(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath))
@@ -83,12 +108,14 @@ Language_Scope::Language_Scope(Language language) : Previous(In_Force)
         Translators[1] = std::move(toolkit);
 }
 
-Language_Scope::~Language_Scope()
+void Language_Scope::Remove()
 {
-    In_Force = Previous;
     for (auto &translator : Translators)
-        if (translator)
+        if (translator) {
             QCoreApplication::removeTranslator(translator.get());
+            translator.reset();
+        }
+    Loaded = false;
 }
 
 } // namespace rytm

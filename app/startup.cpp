@@ -8,6 +8,9 @@
 #include "view/uPProc_messages.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+
+#include <xcb/xcb.h>
 
 namespace rytm {
 
@@ -17,7 +20,7 @@ namespace {
 // Centred lines; the empty first line keeps the text off the badge.
 constexpr const char *Project_Credit_Lines[] = {
     "",
-    "Rytmownik",
+    QT_TRANSLATE_NOOP("Start", "Rytmownik"),
     QT_TRANSLATE_NOOP("Start", "gra edukacyjna dla dzieci"),
     QT_TRANSLATE_NOOP("Start", "o rytmach, czyli powtarzających się wzorach:"),
     QT_TRANSLATE_NOOP("Start", "odkryj szlaczek z obrazków i znajdź jego regułę"),
@@ -75,7 +78,7 @@ void T_Form::FormCreate()
     }
 
     T_Application::Install_Message_Hook(this);
-    i_Projekt->setToolTip(Project_Credit());
+    Set_Translated_Hint(i_Projekt, Project_Credit);
     l_Sequence->Pen_Width = Frame_Pen_Width;
     Game.State = Game_State::None;
     No_Error = true;
@@ -85,6 +88,25 @@ void T_Form::FormCreate()
     tb_Level_Click(tb_Level_0);
     _Help_Click(this);
     B_Sound = !tb_Sound->Down();
+}
+
+void T_Form::Come_Forward(bool full_screen)
+{
+    if (full_screen)
+        Set_Full_Screen(true);
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    raise();
+    activateWindow();
+    // The X server takes a focus request only when it is newer than the last change of
+    // focus, and the toolkit dates its request by the last event it saw: a window that
+    // took the focus since would keep it. A second start is the child's own asking, so
+    // the focus is asked for as of now.
+    if (auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
+        xcb_set_input_focus(x11->connection(), XCB_INPUT_FOCUS_PARENT, static_cast<xcb_window_t>(winId()),
+                            XCB_CURRENT_TIME);
+        xcb_flush(x11->connection());
+    }
 }
 
 void T_Form::FormActivate()

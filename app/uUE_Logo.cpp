@@ -49,6 +49,9 @@ T_Ue::T_Ue(T_Form *main_form) : QWidget(nullptr), Main_Form(main_form)
     // A missing picture leaves the panel plain; the splash still fades. The picture is
     // read, or at a scale other than 1 drawn, on another thread while the window goes to
     // the screen: it is first needed when the window system shows it.
+    // That drawing may set words in the design's fonts: their stand-ins are named first,
+    // not by the main window while the worker reads them.
+    Install_Font_Substitutes();
     i_UE->Set_Artwork(QStringLiteral("splash.png"), true);
 
     t_UE = new QTimer(this);
@@ -85,6 +88,8 @@ void T_Ue::t_UETimer()
     }
     if (Splash_Alpha <= Splash_Alpha_Floor) {
         close();
+        // Closed for good: a timer left running would wake the program 50 times a second.
+        t_UE->stop();
         if (Main_Form)
             Main_Form->p_Game->setVisible(true);
     }

@@ -62,7 +62,7 @@ public:
     ~Pulse_Output() override;
     void Open() override;
     void Set_Sink(const QByteArray &name) override;
-    void Play(std::shared_ptr<const Pcm> sound) override;
+    void Play(std::shared_ptr<const Pcm> sound, Clock::time_point requested) override;
     bool Ready() const override;
 
 private:
@@ -300,7 +300,7 @@ void Pulse_Output::Set_Sink(const QByteArray &name)
         Open_Stream();
 }
 
-void Pulse_Output::Play(std::shared_ptr<const Pcm> sound)
+void Pulse_Output::Play(std::shared_ptr<const Pcm> sound, Clock::time_point requested)
 {
     if (!Start_Loop())
         return;
@@ -308,7 +308,7 @@ void Pulse_Output::Play(std::shared_ptr<const Pcm> sound)
     Connect();
     Sound = std::move(sound);
     Next = 0;
-    Requested = Clock::now();
+    Requested = requested;
     if (Stream_Ready())
         Start_Sound();
 }

@@ -27,9 +27,10 @@ public:
     virtual void Set_Sink(const QByteArray &name) = 0;
 
     // Plays `sound` from its start at once, cutting off the sound that plays; a sound
-    // requested before the output is up starts as soon as it is (unless stale). Null:
-    // silence.
-    virtual void Play(std::shared_ptr<const Pcm> sound) = 0;
+    // requested before the output is up starts as soon as it is, unless it has gone stale
+    // since `requested`, when the game asked for it (its file may have been read after
+    // that). Null: silence.
+    virtual void Play(std::shared_ptr<const Pcm> sound, std::chrono::steady_clock::time_point requested) = 0;
 
     // Whether the output is up and can play (what tests wait for).
     virtual bool Ready() const = 0;

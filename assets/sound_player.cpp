@@ -146,7 +146,7 @@ void Sound_Player::Sound_Loaded(std::uint64_t generation, int slot, std::shared_
         return;
     waiting_slot_ = -1;
     if (std::chrono::steady_clock::now() - waiting_since_ <= Sound_Stale_After)
-        output_->Play(sounds_[std::size_t(slot)]);
+        output_->Play(sounds_[std::size_t(slot)], waiting_since_);
 }
 
 void Sound_Player::Set_Sink(const QByteArray &name)
@@ -161,8 +161,6 @@ bool Sound_Player::Output_Ready() const
 
 void Sound_Player::Play(int id)
 {
-    if (!enabled_)
-        return;
     const int slot = Sound_Slot(id);
     if (slot < 0)
         return;
@@ -170,7 +168,7 @@ void Sound_Player::Play(int id)
     // stands in for it. So does one still being read, until it is ready.
     waiting_slot_ = loaded_.test(std::size_t(slot)) ? -1 : slot;
     waiting_since_ = std::chrono::steady_clock::now();
-    output_->Play(sounds_[std::size_t(slot)]);
+    output_->Play(sounds_[std::size_t(slot)], waiting_since_);
 }
 
 } // namespace rytm

@@ -30,8 +30,8 @@ inline constexpr std::int64_t Max_Sound_File_Bytes = 8 * 1024 * 1024;
 // The WAV file of a sound id ("C.wav" for 12), or empty for an id that has none.
 QString Sound_File_Name(int id);
 
-// The callers' test before every sound request: does this folder exist right now?
-// (A directory test on every call, so a folder deleted while the game runs silences it.)
+// Whether this folder exists right now: the window asks before every sound (a directory
+// test on every call, so a folder deleted while the game runs silences it).
 bool Folder_Exists(const QString &path);
 
 // The decoded sound of a file, or null when it cannot be read or played. Only a regular
@@ -56,10 +56,6 @@ public:
     void Set_Folder(const QString &base_s);
     QString Folder() const { return folder_; }
 
-    // Sounds on or off; when off, Play does nothing. A sound already playing goes on.
-    void Set_Enabled(bool on) { enabled_ = on; }
-    bool Enabled() const { return enabled_; }
-
     // Starts the sound of `id` and returns at once.
     void Play(int id);
 
@@ -76,7 +72,6 @@ private:
     void Sound_Loaded(std::uint64_t generation, int slot, std::shared_ptr<const Pcm> sound);
 
     QString folder_;
-    bool enabled_ = true;
     std::array<std::shared_ptr<const Pcm>, Sound_Id_Count> sounds_{};
     std::bitset<Sound_Id_Count> loaded_;
     // The one request waiting for its file to be decoded, if any.

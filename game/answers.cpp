@@ -12,6 +12,28 @@
 
 namespace rytm {
 
+namespace {
+
+// One question or several: the plural form chooses the sentence (%n is not shown).
+constexpr const char *Unanswerable_Message =
+    QT_TRANSLATE_N_NOOP("Game", "Na pytania o miejsca %1 nie można już odpowiedzieć, bo tych obrazków "
+                                "nie da się już odkryć w pasku u góry.");
+
+} // namespace
+
+QString Unanswerable_Text(const QList<int> &numbers)
+{
+    QStringList places;
+    for (int number : numbers)
+        places << QString::number(number);
+    const QString list = places.size() < 2 ? places.value(0)
+                                           : places.mid(0, places.size() - 1).join(QStringLiteral(", "))
+                                                 + QCoreApplication::translate("Game", " i ") + places.last();
+    // Start ends the running game first; only its second press starts a new one.
+    return QCoreApplication::translate("Game", Unanswerable_Message, nullptr, static_cast<int>(numbers.size()))
+               .arg(list)
+           + QCoreApplication::translate("Game", " Naciśnij dwa razy Start, aby zacząć nową grę.");
+}
 
 int T_Form::Next_Question()
 {
@@ -66,19 +88,17 @@ void T_Form::Show_Answer(T_Image *cell)
     if (T_Border_Pict[static_cast<std::size_t>(t)] != T_Border_Pict[static_cast<std::size_t>(c)]) {
         i_Answer_T->hide();
         i_Answer_F->show();
-        l_A_Answer->setText(QCoreApplication::translate("Game", "ŹLE "));
+        Set_Translated_Text(l_A_Answer, [] { return QCoreApplication::translate("Game", "ŹLE "); });
         Announce_Answer();
-        if (Sound_Folder_Exists())
-            Play_Sound(Sound_Wrong);
+        Play_Sound(Sound_Wrong);
         No_Error = false;
         return;
     }
 
     i_Answer_T->show();
     i_Answer_F->hide();
-    l_A_Answer->setText(QCoreApplication::translate("Game", "DOBRZE "));
-    if (Sound_Folder_Exists())
-        Play_Sound(Sound_Right);
+    Set_Translated_Text(l_A_Answer, [] { return QCoreApplication::translate("Game", "DOBRZE "); });
+    Play_Sound(Sound_Right);
     T_Border_Visb[c] = true;
     T_Border_Used[c] = true;
     Game.Answer[static_cast<std::size_t>(Game.No_Answer)] = No_Question;
@@ -109,6 +129,7 @@ void T_Form::Show_Answer(T_Image *cell)
     Show_Pos = 0;
     sc_NavigChange();
     Game.State = Game_State::End_Show;
+    Run_End_Game_Timer();
     Announce_Answer(); // with the end of the game and its result
 }
 
@@ -142,27 +163,17 @@ void T_Form::Tell_Unanswerable()
 {
     if (Unanswerable_Told)
         return;
-    QStringList places;
+    QList<int> places;
     for (int place : Game.Answer)
         if (place >= 0 && place < Place_Count && Question_Unanswerable(place))
-            places << QString::number(place + 1);
+            places << place + 1;
     if (places.isEmpty())
         return;
     Unanswerable_Told = true;
-    const QString which = places.size() == 1
-                              ? QCoreApplication::translate("Game", "Na pytanie o miejsce %1 nie można już odpowiedzieć, bo "
-                                                                    "tego obrazka nie da się już odkryć w pasku u góry.")
-                                    .arg(places.first())
-                              : QCoreApplication::translate("Game", "Na pytania o miejsca %1 nie można już odpowiedzieć, bo "
-                                                                    "tych obrazków nie da się już odkryć w pasku u góry.")
-                                    .arg(places.mid(0, places.size() - 1).join(QStringLiteral(", "))
-                                         + QCoreApplication::translate("Game", " i ") + places.last());
-    // Start ends the running game first; only its second press starts a new one.
-    l_Unanswerable->setText(which + QCoreApplication::translate("Game", " Naciśnij dwa razy Start, aby zacząć nową grę."));
+    Set_Translated_Text(l_Unanswerable, [places] { return Unanswerable_Text(places); });
     l_Unanswerable->show();
     Announce(Told::Unanswerable);
-    if (Sound_Folder_Exists())
-        Play_Sound(Sound_End_Spoilt);
+    Play_Sound(Sound_End_Spoilt);
 }
 
 void T_Form::tb_KnowClick(QObject *)
@@ -172,14 +183,14 @@ void T_Form::tb_KnowClick(QObject *)
     Draw_Cells(Region_Name(Region_Border), 0, Window_Cells);
     Game.Show_Question = true;
     Game.State = Game_State::Answering;
-    l_NoHide->setText(QCoreApplication::translate("Game", "   WYBÓR ODPOWIEDZI"));
+    Set_Translated_Text(l_NoHide, [] { return QCoreApplication::translate("Game", "   WYBÓR ODPOWIEDZI"); });
 }
 
 void T_Form::tb_NoKnowClick(QObject *)
 {
     No_Error = false;
     Game.State = Game_State::Uncovering;
-    l_NoHide->setText(QCoreApplication::translate("Game", "   MIEJSCA ODKRYTE"));
+    Set_Translated_Text(l_NoHide, [] { return QCoreApplication::translate("Game", "   MIEJSCA ODKRYTE"); });
 }
 
 } // namespace rytm

@@ -23,6 +23,7 @@ void T_Form::Clear_Game()
     if (Game.Sequence.Period != Not_Set)
         Draw_Period_Frame(From_BGR(Colour_Board_Panel));
     Reset_Game_Record(Game);
+    Run_End_Game_Timer(); // an abandoned show stops at once
     Game.Show_Question = false;
     Reset_Game_Arrays(*this);
     l_NoHide->clear();

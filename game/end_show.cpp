@@ -9,15 +9,30 @@
 
 namespace rytm {
 
+// A timer that ticks with nothing to show would wake the program twice a second while
+// the child thinks, and drain a laptop's battery for nothing.
+void T_Form::Run_End_Game_Timer()
+{
+    const bool show = Game.State == Game_State::End_Show;
+    // Started only from rest, so the first tick comes one interval after the show begins.
+    if (show && !t_End_Game->isActive())
+        t_End_Game->start();
+    else if (!show)
+        t_End_Game->stop();
+}
+
 void T_Form::t_End_GameTimer()
 {
-    if (Game.State != Game_State::End_Show)
+    if (Game.State != Game_State::End_Show) {
+        Run_End_Game_Timer();
         return;
+    }
     const int period = Game.Sequence.Period;
     if (sc_Navig->value() == 0) {
         Game.State = Game_State::Over;
+        Run_End_Game_Timer();
         tb_Start->Set_Down(false);
-        tb_Start->setToolTip(QCoreApplication::translate("Game", "Następna gra"));
+        Set_Translated_Hint(tb_Start, Next_Game_Hint);
         Draw_Period_Frame(From_BGR(Colour_Maroon));
     }
     sc_Navig->setValue(sc_Navig->value() - period - 1);
@@ -28,8 +43,7 @@ void T_Form::t_End_GameTimer()
     }
     if (++Show_Pos > 36 / period)
         Show_Pos = 0;
-    if (Sound_Folder_Exists())
-        Play_Sound(No_Error ? Sound_End_Spotless : Sound_End_Spoilt);
+    Play_Sound(No_Error ? Sound_End_Spotless : Sound_End_Spoilt);
 }
 
 } // namespace rytm

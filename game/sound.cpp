@@ -6,19 +6,19 @@
 
 namespace rytm {
 
+// The one decision whether a sound is heard: the sound button is up and the sound
+// folder is there now (a folder deleted while the game runs silences it, though its
+// sounds were read before).
 void T_Form::Play_Sound(int id)
 {
     if (!B_Sound)
+        return;
+    if (!Folder_Exists(Base_S))
         return;
     Q_EMIT Sound_Requested(id);
     // Base_S may have changed since start-up; the same path again costs nothing.
     Player->Set_Folder(Base_S);
     Player->Play(id);
-}
-
-bool T_Form::Sound_Folder_Exists() const
-{
-    return Folder_Exists(Base_S);
 }
 
 } // namespace rytm

@@ -12,24 +12,27 @@
 
 namespace rytm {
 
+QString Next_Game_Hint()
+{
+    return QCoreApplication::translate("Game", "Następna gra");
+}
+
 void T_Form::tb_StartClick(QObject *)
 {
     Clear_Game();
     if (!tb_Start->Down()) {
         // Released during a game: the game is abandoned and nothing new starts.
         Game.State = Game_State::None;
-        tb_Start->setToolTip(QCoreApplication::translate("Game", "Następna gra"));
-        if (Sound_Folder_Exists())
-            Play_Sound(Sound_Abandon);
+        Set_Translated_Hint(tb_Start, Next_Game_Hint);
+        Play_Sound(Sound_Abandon);
         Announce(Told::Abandoned);
         return;
     }
 
     Load_Level(G_Level.S_Level);
-    if (Sound_Folder_Exists())
-        Play_Sound(Sound_Start);
+    Play_Sound(Sound_Start);
     Announce(Told::Started);
-    tb_Start->setToolTip(QCoreApplication::translate("Game", "Rezygnuję z kontynuacji tej gry"));
+    Set_Translated_Hint(tb_Start, [] { return QCoreApplication::translate("Game", "Rezygnuję z kontynuacji tej gry"); });
     Game.Group = G_Level.Group;
     Game.Show_Question = G_Level.Show_Question;
     Game.Nr_MultiSet = Pick_MultiSet();
@@ -112,7 +115,7 @@ void T_Form::Build_Period()
         if (letter >= 0 && letter < Max_Letters)
             T_Sound[static_cast<std::size_t>(j)] = base + letter;
     }
-    l_NoHide->setText(QCoreApplication::translate("Game", "   MIEJSCA ODKRYTE"));
+    Set_Translated_Text(l_NoHide, [] { return QCoreApplication::translate("Game", "   MIEJSCA ODKRYTE"); });
 }
 
 void T_Form::Build_Border()
@@ -125,7 +128,9 @@ void T_Form::Build_Border()
     Game.Offset = 0;
     // The top scored level mixes many classes, so its class is not told.
     const int entry = G_Level.S_Level == Level_Mixed_Classes ? Description_Generic : Game.Nr_MultiSet;
-    l_Description->setText(QCoreApplication::translate("Description", Tab_Description[static_cast<std::size_t>(entry)].S));
+    Set_Translated_Text(l_Description, [entry] {
+        return QCoreApplication::translate("Description", Tab_Description[static_cast<std::size_t>(entry)].S);
+    });
 }
 
 void T_Form::Place_Questions()
@@ -175,8 +180,10 @@ void T_Form::Place_Questions()
     for (int place : Game.Answer)
         if (place != No_Question)
             T_Border_Used[place] = true;
-    l_NoHide->setText(G_Level.Show_Question ? QCoreApplication::translate("Game", "   MIEJSCA ODKRYTE I WYBÓR ODPOWIEDZI")
-                                            : QCoreApplication::translate("Game", "   WYBÓR ODPOWIEDZI"));
+    Set_Translated_Text(l_NoHide, [both = G_Level.Show_Question] {
+        return both ? QCoreApplication::translate("Game", "   MIEJSCA ODKRYTE I WYBÓR ODPOWIEDZI")
+                    : QCoreApplication::translate("Game", "   WYBÓR ODPOWIEDZI");
+    });
     Tell_Unanswerable();
 }
 

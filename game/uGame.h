@@ -8,9 +8,12 @@
 //   game/start_game.cpp  starting a game           game/uncover.cpp    uncovering places
 //   game/answers.cpp     questions and answers     game/end_show.cpp   end-of-game show
 //   game/clear_game.cpp  game reset, score labels  game/sound.cpp      sound effects
-//   view/full_screen.cpp full screen and back
+//   view/full_screen.cpp full screen and back      view/keyboard.cpp   keyboard play, focus mark
+//   view/accessibility.cpp  screen-reader names    view/touch.cpp      taps beside a cell
+//   view/error_box.cpp   store errors, the error box  view/language_choice.cpp  the language
 #pragma once
 
+#include "app/language.h"
 #include "game/game_records.h"
 #include "game/random_source.h"
 #include "patterns/level_tables.h"
@@ -18,11 +21,13 @@
 #include "view/controls.h"
 
 #include <QAccessible>
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -40,6 +45,7 @@ namespace rytm {
 
 class Keyboard_Play;
 class Pictogram_Cache;
+class T_Language_Button;
 class Sound_Player;
 
 // Rows of cells, passed by name to Draw_Cells and Get_Cell_Image.
@@ -94,6 +100,13 @@ constexpr int Colour_Board_Panel = 0xD6EBEF; // 0xBBGGRR: the board panels; eras
 // The window's client area as laid out.
 constexpr int Client_Width = 794;
 constexpr int Client_Height = 570;
+
+// The message of a running game whose questions about these places (numbered as shown,
+// 1..192) can no longer be answered, with what to do.
+QString Unanswerable_Text(const QList<int> &places);
+
+// The hint of Start once a game is over or given up.
+QString Next_Game_Hint();
 
 class T_Form : public QWidget, public R_Game_Data {
     Q_OBJECT
@@ -175,6 +188,8 @@ public:
     T_Panel *p_Bottom;
     T_Image *i_Graph, *i_AllRights, *i_Projekt;
     T_Picture_Button *tb_Sound, *tb_Help;
+    // On the rules page: Polski, Українська, English (tb_Language_pl, _uk, _en)
+    std::array<T_Language_Button *, Language_Count> Language_Button{};
     T_Panel *p_INResult;
     T_Label *l_NResult;
     T_Panel *p_R_7, *p_R_8, *p_R_9, *p_R_A, *p_R_B, *p_R_C, *p_R_D;
@@ -247,6 +262,8 @@ public:
 
     // ---- End-of-game show (game/end_show.cpp)
     void t_End_GameTimer();
+    // Runs t_End_Game while the show is on (state 3) and stops it otherwise.
+    void Run_End_Game_Timer();
 
     // ---- Game reset and score labels (game/clear_game.cpp)
     void Clear_Game();
@@ -262,13 +279,15 @@ public:
 
     // ---- Place numbers and scrolling (view/numbering.cpp)
     void sc_NavigChange();
+    // Moves the border window to `offset` (clamped to the bar's range) as the mouse would
+    // move the scroll bar: not while the bar takes no input. Tells whether it took it.
+    bool Scroll_To(int offset);
     int Label_Row_Index(const QString &name) const;
     T_Label *Get_Label(const QString &row, int index) const;
 
     // ---- Sound effects (game/sound.cpp)
+    // Plays a sound when sounds are on and the sound folder exists: callers just ask.
     void Play_Sound(int id);
-    // The callers' rule: ask for a sound only while the sound folder exists.
-    bool Sound_Folder_Exists() const;
     // The player behind Play_Sound (made with the window).
     Sound_Player *Sounds() const { return Player; }
 
@@ -320,7 +339,21 @@ public:
     // Fills the screen with the window drawn at the largest scale that fits, or gives
     // back the window as it was (F11 switches).
     void Set_Full_Screen(bool on);
+    // A second start of the game asked for this window: raised and activated (and taken
+    // to full screen when that start asked for it).
+    void Come_Forward(bool full_screen);
     bool Is_Full_Screen() const { return Full_Screen; }
+
+    // ---- The language (view/language_choice.cpp)
+    // Says every text of the window in `language` from now on, at once: captions, hints,
+    // names for a screen reader and the pictures with words. The game goes on as it was.
+    void Set_Language(Language language);
+    void tb_Language_Click(T_Picture_Button *button);
+    // A text of a label or a hint in the language in force, made again by `source` when
+    // the language changes, unless the game has put another text there since.
+    using Text_Source = std::function<QString()>;
+    void Set_Translated_Text(QLabel *label, Text_Source text);
+    void Set_Translated_Hint(QWidget *control, Text_Source hint);
 
     // ---- Store errors (view/error_box.cpp)
     // Keeps the message of a failed pictogram read; the box shows once the running
@@ -341,6 +374,12 @@ protected:
 
 private:
     void Build_Layout();
+    void Build_Language_Choice();
+    // The pictures that hold words, read again in the language in force (view/layout.cpp).
+    void Show_Pictures_Again();
+    // Names and descriptions for a screen reader, in the language in force; told again
+    // to one that listens (view/accessibility.cpp).
+    void Name_Controls();
     void Wire_Events();
     void Show_Pending_Error();
     // Centres the laid-out content in the window, which is larger in full screen.
@@ -378,6 +417,15 @@ private:
     std::array<QString, Window_Cells + Strip_Cells + Question_Slots + 1> Told_Names;
     QString Pending_Error;
     bool Error_Queued = false;
+    struct R_Kept_Text {
+        QPointer<QWidget> Control;
+        bool Hint; // the hint, else the label's text
+        Text_Source Source;
+        QString Shown; // what it made last
+    };
+    std::vector<R_Kept_Text> Kept_Texts;
+    void Keep_Text(QWidget *control, bool hint, Text_Source source);
+    void Say_Again(R_Kept_Text &kept, bool first = false);
     QPointer<QWidget> Open_Error_Box;
 };
 

@@ -12,8 +12,7 @@ void T_Form::Show_Picto(T_Image *cell)
     const int p = cell->Tag + Game.Offset;
     if (!Border_Place_State(*this, p).Clickable)
         return;
-    if (Sound_Folder_Exists())
-        Play_Sound(T_Border_Sound[static_cast<std::size_t>(p)]);
+    Play_Sound(T_Border_Sound[static_cast<std::size_t>(p)]);
     T_Border_Visb[p] = true;
     T_Border_Used[p] = true;
     // Level 5 of the warm-up alternates which neighbour is blocked.

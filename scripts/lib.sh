@@ -14,13 +14,14 @@ RYTM_BUILD_PACKAGES=(
 RYTM_PACKAGE_PACKAGES=(
     dpkg-dev file
 )
-# To run the whole suite headless, with real sound and a real X server.
+# To run the whole suite headless, with real sound and a real X server; with the session
+# bus a desktop has (dbus-user-session, dbus-x11), so that the tests meet what users have.
 RYTM_TEST_PACKAGES=(
     "${RYTM_PACKAGE_PACKAGES[@]}" desktop-file-utils appstream
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth x11-xserver-utils x11-utils xdotool x11-apps imagemagick weston
     pulseaudio pulseaudio-utils
-    dbus at-spi2-core python3-pyatspi
+    dbus dbus-user-session dbus-x11 at-spi2-core python3-pyatspi
     orca speech-dispatcher python3-gi gir1.2-atspi-2.0 gir1.2-gtk-3.0 gir1.2-wnck-3.0 openbox locales
     wmctrl tint2
     clang libclang-rt-dev

@@ -101,7 +101,7 @@ TEST(Event_Storm, RecordsKeepTheirRules)
     Write_Group_Store(base);
 
     T_Form form;
-    form.t_End_Game->stop(); // ticks come from the storm, in its order
+    form.t_End_Game->blockSignals(true); // ticks come from the storm, in its order
     form.Base_B = base;
     form.Base_S = dir.path() + QStringLiteral("/Sound/"); // no sound folder: a silent storm
     form.Base_W = dir.path() + QStringLiteral("/Work/");

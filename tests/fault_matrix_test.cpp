@@ -205,7 +205,7 @@ protected:
             ASSERT_TRUE(QFile::copy(shipped.filePath(name), Dir.Sound() + name));
         Form = std::make_unique<T_Form>();
         // The show advances by the test's own ticks only.
-        Form->t_End_Game->stop();
+        Form->t_End_Game->blockSignals(true);
         Form->Base_B = Dir.Base();
         Form->Base_S = Dir.Sound();
         Form->Base_W = Dir.Work();

@@ -143,7 +143,7 @@ TEST_F(Told_Names, Strip_Cells_And_Labels)
     EXPECT_FALSE(Strip_Place_State(f, 0).Clickable);
 
     f.l_IStatist->setText(QStringLiteral("7"));
-    EXPECT_EQ(text(name_of(f.l_IStatist)), "liczba odkrytych miejsc 7");
+    EXPECT_EQ(text(name_of(f.l_IStatist)), "odkryto 7 miejsc");
     EXPECT_EQ(text(name_of(f.l_A_Answer)), "brak odpowiedzi");
     f.l_A_Answer->setText(QStringLiteral("ŹLE "));
     EXPECT_EQ(text(name_of(f.l_A_Answer)), "źle");
@@ -165,9 +165,9 @@ TEST_F(Told_Names, Strip_Cells_And_Labels)
     EXPECT_EQ(QAccessible::queryAccessibleInterface(f.tb_Level_2)->role(), QAccessible::RadioButton);
     EXPECT_TRUE(state_of(f.tb_Level_0).checked);
     EXPECT_EQ(text(name_of(f.tb_Help)), "Zasady gry");
-    EXPECT_EQ(text(name_of(f.l_I_7)), "najlepszy wynik na poziomie 1, brak");
+    EXPECT_EQ(text(name_of(f.l_I_7)), "najlepszy wynik na poziomie 1, jeszcze brak");
     f.l_I_D->setText(QStringLiteral("20"));
-    EXPECT_EQ(text(name_of(f.l_I_D)), "najlepszy wynik na poziomie 7, 20");
+    EXPECT_EQ(text(name_of(f.l_I_D)), "najlepszy wynik na poziomie 7, 20 miejsc");
 }
 
 // Names come from the store: when its files or its folder change, the new names are told.
@@ -741,6 +741,17 @@ TEST_F(Keyboard_Game, What_Happens_Is_Announced)
     auto *announcer = f.findChild<QWidget *>(QStringLiteral("Announcer"));
     ASSERT_NE(announcer, nullptr);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(announcer)->role(), QAccessible::Notification);
+    // It shows for each text, and is hidden again right after: it is drawn nowhere, so
+    // it must not stay among the controls the screen shows.
+    struct Show_Counter : QObject {
+        int Shown = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            Shown += event->type() == QEvent::ShowToParent ? 1 : 0;
+            return false;
+        }
+    } shows;
+    announcer->installEventFilter(&shows);
     auto told = [&f] {
         QApplication::processEvents();
         return text(f.Announced());
@@ -749,7 +760,9 @@ TEST_F(Keyboard_Game, What_Happens_Is_Announced)
     keys->Press_Control(f.tb_Level_1);
     keys->Press_Control(f.tb_Start);
     EXPECT_EQ(told(), "nowa gra, rozgrzewka, poziom 2");
-    EXPECT_FALSE(announcer->isHidden());
+    EXPECT_EQ(shows.Shown, 1);
+    QApplication::processEvents();
+    EXPECT_TRUE(announcer->isHidden()) << "the announcer stays shown with no place on the screen";
     EXPECT_EQ(text(name_of(f.tb_Start)), "Zakończ grę");
 
     keys->To_Zone(Key_Zone::Border);
@@ -789,4 +802,30 @@ TEST_F(Keyboard_Game, What_Happens_Is_Announced)
     keys->Press_Control(f.tb_Warm_Play);
     EXPECT_EQ(told(), "rozgrywka");
     EXPECT_EQ(text(name_of(f.tb_Warm_Play)), "Rozgrywka");
+}
+
+// A screen reader sets the scroll bar's value under the same rule as the keys and the
+// mouse: not before a game, nor while the rules are up.
+TEST_F(Keyboard_Game, Screen_Reader_Scrolls_Only_When_The_Mouse_Could)
+{
+    T_Form &f = *form;
+    QAccessibleValueInterface *value = QAccessible::queryAccessibleInterface(f.sc_Navig)->valueInterface();
+    ASSERT_NE(value, nullptr);
+    const auto set = [&](int to) {
+        f.Refresh_Controls();
+        value->setCurrentValue(to);
+        return f.sc_Navig->value();
+    };
+    keys->Key(Qt::Key_Escape);
+    EXPECT_EQ(set(20), 0) << "the bar moved before a game";
+    keys->Press_Control(f.tb_Start);
+    ASSERT_EQ(f.Game.State, Game_State::Warm_Up);
+    EXPECT_EQ(set(20), 20) << "a running game scrolls";
+    EXPECT_EQ(f.Game.Offset, 20);
+
+    keys->Key(Qt::Key_F1); // the rules come up over the game
+    ASSERT_FALSE(f._Help->isHidden());
+    EXPECT_EQ(set(40), 20) << "the bar moved under the rules";
+    keys->Key(Qt::Key_Escape);
+    EXPECT_EQ(set(40), 40);
 }

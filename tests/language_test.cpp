@@ -68,13 +68,13 @@ TEST(Language, WindowSpeaksTheChosenLanguage)
     };
     const Case cases[] = {
         {Language::Polish, "  LICZBA MIEJSC ODKRYTYCH PRZEZ CIEBIE :  ", "Rozpocznij grę", "Rozpocznij grę", "miejsce 1, zakryte", "Przejdź do  ROZGRYWKI"},
-        {Language::Ukrainian, "  ВІДКРИТО МІСЦЬ :  ", "Почни гру", "Почати гру", "місце 1, закрите", "Перейди до  ЗМАГАННЯ"},
-        {Language::English, "  PLACES YOU UNCOVERED :  ", "Start the game", "Start the game", "place 1, covered", "Go to the  CHALLENGE"},
+        {Language::Ukrainian, "  ВІДКРИТО МІСЦЬ:  ", "Почни гру", "Почни гру", "місце 1, закрите", "Перейди до ЗМАГАНЬ"},
+        {Language::English, "  PLACES YOU UNCOVERED:  ", "Start the game", "Start the game", "place 1, covered", "Go to the CHALLENGE"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(Language_Code(c.Which).toStdString());
         const Language_Scope language(c.Which);
-        EXPECT_EQ(language.Game_Texts_Loaded(), c.Which != Language::Polish);
+        EXPECT_TRUE(language.Game_Texts_Loaded()) << "Polish loads its plural forms";
         EXPECT_EQ(Current_Language(), c.Which);
         T_Form form;
         form.Base_B = rytm::testing::Group_Store();
@@ -95,6 +95,65 @@ TEST(Language, WindowSpeaksTheChosenLanguage)
     EXPECT_EQ(Current_Language(), Language::Polish);
     T_Form form;
     EXPECT_EQ(form.l_NStatist_0->text(), Polish_Count);
+}
+
+TEST(Language, CountsTakeThePluralFormOfTheirNumber)
+{
+    // A number of places stands before the noun in the form that number takes, in each
+    // language: Polish and Ukrainian have three forms (1, 2..4, 5 and on, by the last digits).
+    struct Case {
+        Language Which;
+        int Count;
+        const char *Uncovered;
+        const char *Best;
+    };
+    const Case cases[] = {
+        {Language::Polish, 1, "odkryto 1 miejsce", "najlepszy wynik na poziomie 3, 1 miejsce"},
+        {Language::Polish, 2, "odkryto 2 miejsca", "najlepszy wynik na poziomie 3, 2 miejsca"},
+        {Language::Polish, 5, "odkryto 5 miejsc", "najlepszy wynik na poziomie 3, 5 miejsc"},
+        {Language::Polish, 12, "odkryto 12 miejsc", "najlepszy wynik na poziomie 3, 12 miejsc"},
+        {Language::Polish, 22, "odkryto 22 miejsca", "najlepszy wynik na poziomie 3, 22 miejsca"},
+        {Language::Ukrainian, 1, "відкрито 1 місце", "найкращий результат на рівні 3, 1 місце"},
+        {Language::Ukrainian, 2, "відкрито 2 місця", "найкращий результат на рівні 3, 2 місця"},
+        {Language::Ukrainian, 5, "відкрито 5 місць", "найкращий результат на рівні 3, 5 місць"},
+        {Language::Ukrainian, 12, "відкрито 12 місць", "найкращий результат на рівні 3, 12 місць"},
+        {Language::Ukrainian, 22, "відкрито 22 місця", "найкращий результат на рівні 3, 22 місця"},
+        {Language::English, 1, "1 place uncovered", "best score on level 3, 1 place"},
+        {Language::English, 2, "2 places uncovered", "best score on level 3, 2 places"},
+        {Language::English, 5, "5 places uncovered", "best score on level 3, 5 places"},
+        {Language::English, 12, "12 places uncovered", "best score on level 3, 12 places"},
+        {Language::English, 22, "22 places uncovered", "best score on level 3, 22 places"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(Language_Code(c.Which).toStdString() + " " + std::to_string(c.Count));
+        const Language_Scope language(c.Which);
+        EXPECT_EQ(Uncovered_Count_Text(c.Count), QString::fromUtf8(c.Uncovered));
+        EXPECT_EQ(Best_Result_Text(3, c.Count), QString::fromUtf8(c.Best));
+        EXPECT_TRUE(Won_Text(true, c.Count).contains(QString::fromUtf8(c.Uncovered)));
+        EXPECT_TRUE(Won_Text(false, c.Count).contains(QString::fromUtf8(c.Uncovered)));
+    }
+
+    // The message of questions that can no longer be answered: one place, or several.
+    struct Message {
+        Language Which;
+        QList<int> Places;
+        const char *Starts;
+    };
+    const Message messages[] = {
+        {Language::Polish, {40}, "Na pytanie o miejsce 40 nie można"},
+        {Language::Polish, {40, 52}, "Na pytania o miejsca 40 i 52 nie można"},
+        {Language::Polish, {40, 52, 61, 77, 90}, "Na pytania o miejsca 40, 52, 61, 77 i 90 nie można"},
+        {Language::Ukrainian, {40}, "На питання про місце 40 уже"},
+        {Language::Ukrainian, {40, 52}, "На питання про місця 40 і 52 уже"},
+        {Language::Ukrainian, {40, 52, 61, 77, 90}, "На питання про місця 40, 52, 61, 77 і 90 уже"},
+        {Language::English, {40}, "You can’t answer the question about place 40 now"},
+        {Language::English, {40, 52}, "You can’t answer the questions about places 40 and 52 now"},
+        {Language::English, {40, 52, 61, 77, 90}, "You can’t answer the questions about places 40, 52, 61, 77 and 90 now"},
+    };
+    for (const Message &m : messages) {
+        const Language_Scope language(m.Which);
+        EXPECT_TRUE(Unanswerable_Text(m.Places).startsWith(QString::fromUtf8(m.Starts))) << Unanswerable_Text(m.Places).toStdString();
+    }
 }
 
 TEST(Language, PictogramNamesForEveryPictogram)

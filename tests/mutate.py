@@ -26,6 +26,8 @@ TABLES = "LevelTables.*:Rules.*"
 PLAYBACK = "SoundPlayback.*:SoundServerGone.*"
 TOUCH = "TouchTarget.*:Touch_Play.*:MenuBar.*"
 FULL = "FullScreen.*"
+REST = "Rest.*"
+LANGUAGES = "LanguageSwitch.*:Language.*:TextFit.*"
 
 # (name, file, original text, mutated text, tests to run). The original text must
 # occur exactly once in the file.
@@ -81,7 +83,9 @@ MUTANTS = [
      "            T_Border_Used[place] = true;\n    l_NoHide", "            (void)place;\n    l_NoHide", RULES),
     # sounds and the show
     ("sound switch ignored", "game/sound.cpp",
-     "    if (!B_Sound)\n        return;\n", "", RULES),
+     "    if (!B_Sound)\n        return;\n", "", RULES + ":SoundPlayback.WhatIsHeard"),
+    ("sound folder not asked for", "game/sound.cpp",
+     "    if (!Folder_Exists(Base_S))\n        return;\n", "", RULES + ":*Fault_Matrix*:SoundPlayback.WhatIsHeard"),
     ("end sounds swapped", "game/end_show.cpp",
      "No_Error ? Sound_End_Spotless : Sound_End_Spoilt", "No_Error ? Sound_End_Spoilt : Sound_End_Spotless", RULES),
     # the sound player and its output
@@ -102,6 +106,15 @@ MUTANTS = [
      "        output_->Play(sounds_[std::size_t(slot)]);\n", "", "SoundPlayer.*"),
     ("show blank one group short", "game/end_show.cpp",
      "if (++Show_Pos > 36 / period)", "if (++Show_Pos >= 36 / period)", RULES),
+    # timers only while something moves
+    ("end-show timer runs on after the show", "game/end_show.cpp",
+     "    else if (!show)\n        t_End_Game->stop();\n", "", REST),
+    ("show waits for a timer never started", "game/answers.cpp",
+     "    Game.State = Game_State::End_Show;\n    Run_End_Game_Timer();\n", "    Game.State = Game_State::End_Show;\n", REST),
+    ("abandoned show ticks once more", "game/clear_game.cpp",
+     "    Run_End_Game_Timer(); // an abandoned show stops at once\n", "", REST),
+    ("splash fade ticks on after closing", "app/uUE_Logo.cpp",
+     "        t_UE->stop();\n", "", "Splash.*"),
     # reset and score
     ("reset draws a frame without a period", "game/clear_game.cpp",
      "if (Game.Sequence.Period != Not_Set)", "if (true)", RULES),
@@ -129,7 +142,7 @@ MUTANTS = [
      "const int v = (4 * n + 1) / 3;", "const int v = (4 * n) / 3;", DRAWING),
     # menu bar and control state
     ("sound button ignored", "view/menu_bar.cpp",
-     "B_Sound = !tb_Sound->Down();", "B_Sound = true;", RULES),
+     "B_Sound = !tb_Sound->Down();", "B_Sound = true;", RULES + ":SoundPlayback.WhatIsHeard"),
     ("know bulb lit while answering", "view/menu_bar.cpp",
      "Set_Enabled(tb_Know, state == Game_State::Uncovering);", "Set_Enabled(tb_Know, state >= Game_State::Uncovering);", MENU),
     ("rules closed without the hook", "view/menu_bar.cpp",
@@ -165,9 +178,40 @@ MUTANTS = [
     ("controls told in logical pixels", "view/accessibility.cpp",
      "        if (!window || !logical.isValid())\n            return logical;",
      "        if (true)\n            return logical;", "Keyboard_Game.Controls_Stand_Where_They_Are_Drawn"),
+    ("the announcer stays shown", "view/accessibility.cpp",
+     "    QMetaObject::invokeMethod(announcer, [announcer] { announcer->hide(); }, Qt::QueuedConnection);\n", "",
+     "Keyboard_Game.What_Happens_Is_Announced"),
+    ("a screen reader scrolls under the rules", "view/numbering.cpp",
+     "    if (!sc_Navig->isEnabled())\n        return false;\n", "",
+     "Keyboard_Game.Screen_Reader_Scrolls_Only_When_The_Mouse_Could"),
+    # a child's hands
+    ("a double click on a cell is a second press", "view/controls.cpp",
+     "    Q_EMIT Mouse_Pressed(this, event->button(), Shift_State(event->modifiers(), event->buttons(), true), at.x(),\n"
+     "                         at.y());\n    event->accept();",
+     "    mousePressEvent(event);", "*Double_Click*"),
+    ("a double click on a button is a second press", "view/controls.cpp",
+     "    Q_EMIT Mouse_Moved(this, Shift_State(event->modifiers(), event->buttons()), at.x(), at.y());\n    event->accept();\n}\n\nvoid T_Picture_Button::mouseMoveEvent",
+     "    (void)at;\n    mousePressEvent(event);\n}\n\nvoid T_Picture_Button::mouseMoveEvent", "*Double_Click*"),
+    ("a double click on another place is no press", "app/application.cpp",
+     "    return first == control || control->isAncestorOf(first);", "    return true;",
+     "Double_Click.TwoPlacesStayTwoClicks"),
+    ("a second start runs its own game", "app/session_game.cpp",
+     "ReplyMessage ? Session_Start::Handed_Over", "ReplyMessage ? Session_Start::Own", "SessionGame.*"),
     # tables
     ("mixing rows of 4 changed", "patterns/level_tables.cpp",
      "{3, 0, 1, 2, _, _, _, _}", "{3, 1, 0, 2, _, _, _, _}", TABLES),
+    # the language chosen on the rules page
+    ("a switch leaves the texts as they were", "view/language_choice.cpp",
+     "        for (R_Kept_Text &kept : Kept_Texts)\n            Say_Again(kept);\n", "", LANGUAGES),
+    ("a switch keeps the pictures with words", "view/language_choice.cpp",
+     "        Show_Pictures_Again();\n", "", LANGUAGES),
+    ("the game's own texts are said again over it", "view/language_choice.cpp",
+     "    if (!first && now != kept.Shown)\n        return;\n", "", LANGUAGES),
+    ("Enter under the rules never chooses", "view/keyboard.cpp",
+     "        if (press && marked && marked->Which() != Current_Language()) {",
+     "        if (false) {", LANGUAGES),
+    ("Polish counts without their plural forms", "app/language.cpp",
+     "    Loaded = game->load(", "    Loaded = language != Language::Polish && game->load(", LANGUAGES),
 ]
 
 

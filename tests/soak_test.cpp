@@ -46,7 +46,7 @@ TEST(Soak, ManyGamesKeepRecordsAndMemory)
     const int games = qEnvironmentVariableIsSet("RYTM_SOAK_GAMES") ? qEnvironmentVariableIntValue("RYTM_SOAK_GAMES")
                                                                     : Default_Games;
     T_Form form; // the shipped Base/ and Sound/ beside the test program
-    form.t_End_Game->stop();
+    form.t_End_Game->blockSignals(true); // the player ticks the show itself
     std::uint32_t seed = 77;
     form.Random.Set_Seed_Source([&seed] { return ++seed; });
     QTest::mouseClick(form._Help, Qt::LeftButton); // the rules over the game, clicked away

@@ -2,9 +2,12 @@
 // Real sound: the player plays into a PulseAudio null sink of its own and the test
 // records that sink's monitor with parec, then looks at what was heard.
 #include "assets/sound_player.h"
+#include "game/uGame.h"
 #include "sound_support.h"
+#include "view/controls.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -19,6 +22,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <numbers>
 #include <vector>
 
@@ -214,14 +218,16 @@ protected:
             Run_Command(QStringLiteral("pactl"), {QStringLiteral("unload-module"), suspend_module_});
     }
 
-    bool Load_Sink()
+    // The test's null sink, with the server's properties given (key=value) if any.
+    bool Load_Sink(const QString &properties = {})
     {
+        QStringList arguments = {QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
+                                 QStringLiteral("sink_name=") + sink_, QStringLiteral("rate=%1").arg(Record_Rate),
+                                 QStringLiteral("channels=1")};
+        if (!properties.isEmpty())
+            arguments << QStringLiteral("sink_properties=") + properties;
         QByteArray module;
-        if (!Run_Command(QStringLiteral("pactl"),
-                         {QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
-                          QStringLiteral("sink_name=") + sink_, QStringLiteral("rate=%1").arg(Record_Rate),
-                          QStringLiteral("channels=1")},
-                         &module))
+        if (!Run_Command(QStringLiteral("pactl"), arguments, &module))
             return false;
         module_ = QString::fromLatin1(module.trimmed());
         return true;
@@ -232,6 +238,21 @@ protected:
         if (!module_.isEmpty())
             Run_Command(QStringLiteral("pactl"), {QStringLiteral("unload-module"), module_});
         module_.clear();
+    }
+
+    // Whether the server has a module of that name loaded.
+    bool Module_Loaded(const QString &name)
+    {
+        QByteArray out;
+        if (!Run_Command(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("modules")},
+                         &out))
+            return false;
+        for (const QByteArray &line : out.split('\n')) {
+            const QList<QByteArray> fields = line.split('\t');
+            if (fields.size() >= 2 && QString::fromLatin1(fields[1]) == name)
+                return true;
+        }
+        return false;
     }
 
     // The test sink's state as the server names it (RUNNING, IDLE, SUSPENDED).
@@ -268,9 +289,14 @@ protected:
     std::vector<double> Play_And_Record(Sound_Player &player, const std::vector<std::pair<int, int>> &requests,
                                         int record_ms)
     {
+        return Play_And_Record([&player](int id) { player.Play(id); }, requests, record_ms);
+    }
+    std::vector<double> Play_And_Record(const std::function<void(int)> &play,
+                                        const std::vector<std::pair<int, int>> &requests, int record_ms)
+    {
         std::vector<std::pair<int, std::function<void()>>> steps;
         for (const auto &[at_ms, id] : requests)
-            steps.emplace_back(at_ms, [&player, id = id] { player.Play(id); });
+            steps.emplace_back(at_ms, [&play, id = id] { play(id); });
         return Heard(Record(steps, record_ms, nullptr));
     }
 
@@ -329,31 +355,63 @@ protected:
 
 // The player plays the tone of each requested file; a new request cuts the sound still
 // playing where the request came (the same sound starts over), so that a request right
-// after another is all that is heard; nothing is heard when sounds are off, for an id
-// without a file, or for a file that is not a playable WAV.
+// after another is all that is heard; nothing is heard for an id without a file, or for
+// a file that is not a playable WAV. The window's sounds are heard while its sound
+// button is up and its sound folder is there, and nothing once the child has pressed the
+// button or the folder has gone (though its sounds were read before).
 TEST_F(SoundPlayback, WhatIsHeard)
 {
+    enum class Asked { By_Player, By_Window, Sound_Button_Pressed, Folder_Gone };
     struct Case {
         const char *What;
-        bool Enabled;
+        Asked How;
         std::vector<std::pair<int, int>> Requests;  // (ms, id)
         double Low_Min, Low_Max;                     // seconds of the 440 Hz tone heard
         double High_Min, High_Max;                   // seconds of the 880 Hz tone heard
     };
     const Case cases[] = {
-        {"id 12 plays C.wav", true, {{0, 12}}, 0, 0, 0.8, 1.2},
-        {"a new request stops the sound playing", true, {{0, 10}, {600, 12}}, 0.5, 0.7, 0.8, 1.2},
-        {"a request right after another replaces it whole", true, {{0, 10}, {0, 12}}, 0, 0, 0.8, 1.2},
-        {"the same sound starts over", true, {{0, 12}, {500, 12}}, 0, 0, 1.3, 2.0},
-        {"sounds off", false, {{0, 12}, {100, 10}}, 0, 0, 0, 0},
-        {"ids without a file or with a bad one", true, {{0, 16}, {100, 13}, {200, -7}, {300, 11}}, 0, 0, 0, 0},
+        {"id 12 plays C.wav", Asked::By_Player, {{0, 12}}, 0, 0, 0.8, 1.2},
+        {"a new request stops the sound playing", Asked::By_Player, {{0, 10}, {600, 12}}, 0.5, 0.7, 0.8, 1.2},
+        {"a request right after another replaces it whole", Asked::By_Player, {{0, 10}, {0, 12}}, 0, 0, 0.8, 1.2},
+        {"the same sound starts over", Asked::By_Player, {{0, 12}, {500, 12}}, 0, 0, 1.3, 2.0},
+        {"ids without a file or with a bad one", Asked::By_Player, {{0, 16}, {100, 13}, {200, -7}, {300, 11}},
+         0, 0, 0, 0},
+        {"the window's sounds", Asked::By_Window, {{0, 12}}, 0, 0, 0.8, 1.2},
+        {"sounds off by the window's sound button", Asked::Sound_Button_Pressed, {{0, 12}, {100, 10}}, 0, 0, 0, 0},
+        {"the window's sound folder gone", Asked::Folder_Gone, {{0, 12}, {100, 10}}, 0, 0, 0, 0},
     };
+    const QString gone = dir_.path() + QStringLiteral("-gone");
     for (const Case &c : cases) {
         SCOPED_TRACE(c.What);
-        Sound_Player player;
-        Prepare(player);
-        player.Set_Enabled(c.Enabled);
-        const std::vector<double> heard = Play_And_Record(player, c.Requests, Record_Ms);
+        std::unique_ptr<T_Form> form;
+        std::unique_ptr<Sound_Player> own;
+        std::function<void(int)> play;
+        if (c.How == Asked::By_Player) {
+            own = std::make_unique<Sound_Player>();
+            Prepare(*own);
+            play = [&own](int id) { own->Play(id); };
+        } else {
+            form = std::make_unique<T_Form>();
+            form->Base_S = folder_;
+            Prepare(*form->Sounds());
+            play = [&form](int id) { form->Play_Sound(id); };
+        }
+        if (c.How == Asked::Sound_Button_Pressed) {
+            // The rules put away first, as a child does: the button takes clicks then.
+            form->show();
+            QTest::mouseClick(form->i_Help, Qt::LeftButton);
+            QEvent nothing(QEvent::User);
+            QCoreApplication::sendEvent(form.get(), &nothing);
+            QTest::mouseClick(form->tb_Sound, Qt::LeftButton);
+            ASSERT_TRUE(form->tb_Sound->Down());
+        }
+        if (c.How == Asked::Folder_Gone) {
+            ASSERT_TRUE(QDir().rename(dir_.path(), gone));
+        }
+        const std::vector<double> heard = Play_And_Record(play, c.Requests, Record_Ms);
+        if (c.How == Asked::Folder_Gone) {
+            ASSERT_TRUE(QDir().rename(gone, dir_.path()));
+        }
         double low = 0, high = 0;
         int last_low = -1, first_high = -1, other = 0;
         for (int w = 0; w < int(heard.size()); ++w) {
@@ -439,17 +497,21 @@ TEST_F(SoundPlayback, SeriesAreHeardWhole)
 }
 
 // When nothing has played for a while, the stream sleeps: the server suspends the sink
-// (given a short idle time here); the next sound wakes it and is heard whole, as soon after its request
-// as a sound that cuts into another (a request from a running stream) is.
+// (after a second, which the test's sink asks of module-suspend-on-idle, the desktop's
+// own or one loaded here); the next sound wakes it and is heard whole, as soon after its
+// request as a sound that cuts into another (a request from a running stream) is.
 TEST_F(SoundPlayback, IdleSinkSleepsAndTheNextSoundWakesIt)
 {
     constexpr double Slack_Ms = 40; // as SeriesAreHeardWhole's
-    QByteArray module;
-    if (!Run_Command(QStringLiteral("pactl"),
-                     {QStringLiteral("load-module"), QStringLiteral("module-suspend-on-idle"), QStringLiteral("timeout=1")},
-                     &module))
-        GTEST_SKIP() << "module-suspend-on-idle cannot be loaded here (loaded already?); idling not tested.";
-    suspend_module_ = QString::fromLatin1(module.trimmed());
+    Unload_Sink();
+    ASSERT_TRUE(Load_Sink(QStringLiteral("module-suspend-on-idle.timeout=1"))) << "cannot load a null sink";
+    if (!Module_Loaded(QStringLiteral("module-suspend-on-idle"))) {
+        QByteArray module;
+        ASSERT_TRUE(Run_Command(QStringLiteral("pactl"),
+                                {QStringLiteral("load-module"), QStringLiteral("module-suspend-on-idle")}, &module))
+            << "module-suspend-on-idle cannot be loaded";
+        suspend_module_ = QString::fromLatin1(module.trimmed());
+    }
 
     Sound_Player player;
     Prepare(player);

@@ -42,17 +42,29 @@ QByteArray Slow_Wav(qint64 bytes)
     return header + QByteArray(bytes, char(0x80));
 }
 
-// An output that keeps what it was asked to play.
+using Clock = std::chrono::steady_clock;
+
+// An output that keeps what it was asked to play, and when each was asked for.
 class Recording_Output final : public Sound_Output {
 public:
-    explicit Recording_Output(std::vector<std::shared_ptr<const Pcm>> &played) : played_(played) {}
+    explicit Recording_Output(std::vector<std::shared_ptr<const Pcm>> &played,
+                              std::vector<Clock::time_point> *requested = nullptr)
+        : played_(played), requested_(requested)
+    {
+    }
     void Open() override {}
     void Set_Sink(const QByteArray &) override {}
-    void Play(std::shared_ptr<const Pcm> sound) override { played_.push_back(std::move(sound)); }
+    void Play(std::shared_ptr<const Pcm> sound, Clock::time_point requested) override
+    {
+        played_.push_back(std::move(sound));
+        if (requested_)
+            requested_->push_back(requested);
+    }
     bool Ready() const override { return true; }
 
 private:
     std::vector<std::shared_ptr<const Pcm>> &played_;
+    std::vector<Clock::time_point> *requested_;
 };
 
 // A sound folder of two files: C.wav (id 12) a short tone, A.wav (id 10) not a WAV file.
@@ -136,9 +148,11 @@ TEST(SoundPlayer, SoundsStillBeingReadAreHeardWhenReady)
     ASSERT_EQ(::mkfifo(QFile::encodeName(folder + QStringLiteral("T.wav")).constData(), 0600), 0);
 
     std::vector<std::shared_ptr<const Pcm>> played;
-    Sound_Player player(nullptr, std::make_unique<Recording_Output>(played));
+    std::vector<Clock::time_point> requested;
+    Sound_Player player(nullptr, std::make_unique<Recording_Output>(played, &requested));
     player.Set_Folder(folder);
     player.Play(12);
+    const Clock::time_point asked = Clock::now();
     ASSERT_EQ(played.size(), 1u);
     EXPECT_EQ(played[0], nullptr) << "a sound played before the loader handed it over";
     EXPECT_FALSE(player.Loaded());
@@ -148,6 +162,10 @@ TEST(SoundPlayer, SoundsStillBeingReadAreHeardWhenReady)
     ASSERT_EQ(played.size(), 2u) << "the waiting request was not played once its sound was ready";
     ASSERT_NE(played[1], nullptr);
     EXPECT_EQ(played[1]->size(), std::size_t(0.2 * Output_Rate) * Output_Channels);
+    // Staleness counts from the child's click, not again from when the file was read.
+    ASSERT_EQ(requested.size(), 2u);
+    EXPECT_LE(requested[1], asked) << "the sound's age was counted from its arrival";
+    EXPECT_EQ(requested[1], requested[0]);
 
     for (int id : {12, 10, -6, 16})
         player.Play(id);

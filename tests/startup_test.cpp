@@ -242,8 +242,21 @@ TEST(StartUp, ResolutionBoxModes)
     }
 }
 
+// The design's fonts have their stand-ins before the splash has its picture drawn with
+// words on another thread: the main window, made after it, must not write that table.
+TEST(Splash, FontStandInsComeBeforeItsPicture)
+{
+    for (const char *face : {"Verdana", "Courier New"})
+        QFont::removeSubstitutions(QLatin1String(face));
+    const T_Ue splash;
+    // The toolkit keeps the names in lower case.
+    EXPECT_EQ(QFont::substitutes(QStringLiteral("Verdana")), QStringList{QStringLiteral("dejavu sans")});
+    EXPECT_EQ(QFont::substitutes(QStringLiteral("Courier New")), QStringList{QStringLiteral("liberation mono")});
+}
+
 // The splash fades by 2 of 255 a tick while it is shown, closes itself on the 127th
-// tick (alpha 1) and shows the game panel; before and after it does nothing.
+// tick (alpha 1), stops its timer and shows the game panel; before and after it does
+// nothing.
 TEST(Splash, FadesAndClosesOnTheLastTick)
 {
     T_Form form;
@@ -275,6 +288,7 @@ TEST(Splash, FadesAndClosesOnTheLastTick)
     EXPECT_EQ(splash.Alpha(), 1);
     EXPECT_FALSE(splash.isVisible());
     EXPECT_FALSE(form.p_Game->isHidden());
+    EXPECT_FALSE(splash.t_UE->isActive()) << "the fade is over";
     splash.t_UETimer();
     EXPECT_EQ(splash.Alpha(), 1);
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/application.h"
+#include "app/language.h"
 
 #include <gtest/gtest.h>
 
@@ -12,5 +13,7 @@ int main(int argc, char **argv)
     // The program's own application object: its message hook and error route are
     // part of what the window tests see.
     rytm::T_Application app(argc, argv);
+    // Polish, as the program starts without a choice: its counts in their plural forms.
+    const rytm::Language_Scope language(rytm::Language::Polish);
     return RUN_ALL_TESTS();
 }

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every text a label of the window shows, in every language, fits the label's fixed
-// size: measured with the label's own font, as the label lays it out.
+// size: measured with the label's own font, as the label lays it out. The texts the game
+// puts in later are made by the game's own functions where it has them.
 #include "app/language.h"
 #include "game/uGame.h"
 #include "patterns/catalogue.h"
+#include "view/language_choice.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -52,14 +54,11 @@ std::vector<R_Text_Case> Changing_Texts()
     return cases;
 }
 
+// The longest message of unanswerable questions the game can show: five questions, each
+// about a place of three digits, made as the game makes it.
 QString Longest_Unanswerable()
 {
-    const QString places = QStringLiteral("188, 189, 190, 191") + QCoreApplication::translate("Game", " i ")
-                           + QStringLiteral("192");
-    return QCoreApplication::translate("Game", "Na pytania o miejsca %1 nie można już odpowiedzieć: "
-                                               "tych obrazków nie da się już odkryć w pasku u góry.")
-               .arg(places)
-           + QCoreApplication::translate("Game", " Naciśnij Start, aby zacząć nową grę.");
+    return Unanswerable_Text({188, 189, 190, 191, 192});
 }
 
 } // namespace
@@ -82,6 +81,8 @@ TEST(TextFit, EveryLabelTextFitsInEveryLanguage)
                 shown.emplace_back(label, QCoreApplication::translate(c.Context, source));
         }
         shown.emplace_back(form.l_Unanswerable, Longest_Unanswerable());
+        // A message about one place says it in other words.
+        shown.emplace_back(form.l_Unanswerable, Unanswerable_Text({192}));
         ASSERT_GT(shown.size(), 40u);
         // The measure tells a text too long: a heading twice over, a message that needs a fourth line.
         EXPECT_FALSE(Fits(form.l_NQuestion, form.l_NQuestion->text().repeated(2)));
@@ -91,6 +92,12 @@ TEST(TextFit, EveryLabelTextFitsInEveryLanguage)
             EXPECT_TRUE(Fits(label, text))
                 << label->objectName().toStdString() << " (" << label->width() << " x " << label->height()
                 << ") needs " << need.width() << " x " << need.height() << " for \"" << text.toStdString() << "\"";
+        }
+        // Each language's own name fits its choice on the rules page.
+        for (const T_Picture_Button *choice : form.Language_Button) {
+            const QSize need = QFontMetrics(choice->font()).size(Qt::TextSingleLine, choice->text());
+            EXPECT_LE(need.width() + 8, choice->width()) << choice->text().toStdString();
+            EXPECT_LE(need.height(), choice->height()) << choice->text().toStdString();
         }
     }
 }

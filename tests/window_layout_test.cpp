@@ -228,7 +228,7 @@ TEST_F(Window_Test, WindowAndInitialStates)
     EXPECT_TRUE(f.tb_Level_0->Down());
     for (T_Picture_Button *b : {f.tb_Start, f.tb_Warm_Play, f.tb_Sound})
         EXPECT_FALSE(b->Down());
-    EXPECT_TRUE(f.t_End_Game->isActive());
+    EXPECT_FALSE(f.t_End_Game->isActive()) << "it runs only during the show";
     EXPECT_EQ(f.t_End_Game->interval(), 500);
     EXPECT_EQ(f.sc_Navig->singleStep(), 4);
     EXPECT_EQ(f.sc_Navig->pageStep(), 16);

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Zasady</source>
-        <translation>Rules</translation>
+        <translation>How to play</translation>
     </message>
     <message>
         <source>© Autorzy programu Rytmownik · wolne oprogramowanie · gra o szlaczkach dla dzieci</source>
@@ -73,11 +73,11 @@
     </message>
     <message>
         <source>Gdy znasz już regułę szlaczka, naciśnij zapaloną żarówkę i odpowiadaj na pytania.</source>
-        <translation>When you know the rule of the pattern, press the lit light bulb and answer the questions.</translation>
+        <translation>When you know the rule of the pattern, press the light bulb that is on and answer the questions.</translation>
     </message>
     <message>
         <source>Druga żarówka pozwala wrócić do odkrywania, ale wtedy wynik nie zostanie zapisany.</source>
-        <translation>The other light bulb takes you back to uncovering, but then your score is not kept.</translation>
+        <translation>The other light bulb takes you back to uncovering, but then your score will not be saved.</translation>
     </message>
     <message>
         <source>Kliknij, aby zamknąć</source>
@@ -96,31 +96,31 @@
     </message>
     <message>
         <source>Szlaczek zbudowany jest z dwóch powtarzających się zgodnie z pewną regułą piktogramów.</source>
-        <translation>The pattern is made of two pictures that repeat by a rule.</translation>
+        <translation>The pattern is made of two pictures that repeat following a rule.</translation>
     </message>
     <message>
         <source>Szlaczek zbudowany jest z trzech powtarzających się zgodnie z pewną regułą piktogramów.</source>
-        <translation>The pattern is made of three pictures that repeat by a rule.</translation>
+        <translation>The pattern is made of three pictures that repeat following a rule.</translation>
     </message>
     <message>
         <source>Szlaczek zbudowany jest z czterech powtarzających się zgodnie z pewną regułą piktogramów.</source>
-        <translation>The pattern is made of four pictures that repeat by a rule.</translation>
+        <translation>The pattern is made of four pictures that repeat following a rule.</translation>
     </message>
     <message>
         <source>Szlaczek zbudowany jest z pięciu powtarzających się zgodnie z pewną regułą piktogramów.</source>
-        <translation>The pattern is made of five pictures that repeat by a rule.</translation>
+        <translation>The pattern is made of five pictures that repeat following a rule.</translation>
     </message>
     <message>
         <source>Szlaczek zbudowany jest z sześciu powtarzających się zgodnie z pewną regułą piktogramów.</source>
-        <translation>The pattern is made of six pictures that repeat by a rule.</translation>
+        <translation>The pattern is made of six pictures that repeat following a rule.</translation>
     </message>
     <message>
         <source>Szlaczek zbudowany jest z siedmiu powtarzających się zgodnie z pewną regułą piktogramów.</source>
-        <translation>The pattern is made of seven pictures that repeat by a rule.</translation>
+        <translation>The pattern is made of seven pictures that repeat following a rule.</translation>
     </message>
     <message>
         <source>Szlaczek zbudowany jest z ośmiu powtarzających się zgodnie z pewną regułą piktogramów.</source>
-        <translation>The pattern is made of eight pictures that repeat by a rule.</translation>
+        <translation>The pattern is made of eight pictures that repeat following a rule.</translation>
     </message>
     <message>
         <source>Szlaczek zbudowany jest z dwóch piktogramów, które powtarzają się co trzy miejsca.</source>
@@ -208,7 +208,7 @@
     </message>
     <message>
         <source>Szlaczek zbudowany jest z kilku piktogramów, które powtarzają się zgodnie z pewną regułą.</source>
-        <translation>The pattern is made of a few pictures that repeat by a rule.</translation>
+        <translation>The pattern is made of several pictures that repeat following a rule.</translation>
     </message>
 </context>
 <context>
@@ -245,13 +245,12 @@
         <source>   MIEJSCA ODKRYTE I WYBÓR ODPOWIEDZI</source>
         <translation>   UNCOVERED PLACES AND CHOOSING THE ANSWER</translation>
     </message>
-    <message>
-        <source>Na pytanie o miejsce %1 nie można już odpowiedzieć, bo tego obrazka nie da się już odkryć w pasku u góry.</source>
-        <translation>The question about place %1 cannot be answered any more, because that picture cannot be uncovered in the top strip now.</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>Na pytania o miejsca %1 nie można już odpowiedzieć, bo tych obrazków nie da się już odkryć w pasku u góry.</source>
-        <translation>The questions about places %1 cannot be answered any more, because those pictures cannot be uncovered in the top strip now.</translation>
+        <translation>
+            <numerusform>You can’t answer the question about place %1 now: that picture can’t be uncovered in the top strip.</numerusform>
+            <numerusform>You can’t answer the questions about places %1 now: those pictures can’t be uncovered in the top strip.</numerusform>
+        </translation>
     </message>
     <message>
         <source> Naciśnij dwa razy Start, aby zacząć nową grę.</source>
@@ -326,7 +325,7 @@
     </message>
     <message>
         <source>Opis</source>
-        <translation>About the pattern</translation>
+        <translation>How the pattern is made</translation>
     </message>
     <message>
         <source>Pytanie</source>
@@ -385,24 +384,12 @@
         <translation>picture</translation>
     </message>
     <message>
-        <source>Gra z klawiatury: strzałki przesuwają ramkę po przyciskach i miejscach, Tab przechodzi do następnej części okna, spacja lub Enter działa jak kliknięcie, Esc zamyka zasady, F1 je otwiera.</source>
-        <translation>Playing with the keyboard: the arrows move the frame over the buttons and places, Tab goes to the next part of the window, Space or Enter works like a click, Esc closes the rules, F1 opens them.</translation>
-    </message>
-    <message>
-        <source>Cel gry: odkryć, jak zbudowany jest szlaczek, czyli jakie obrazki i w jakiej kolejności się w nim powtarzają. Zadanie: odpowiedzieć na pytania, jaki obrazek stoi na wskazanym miejscu szlaczka. Im mniej miejsc odkryjesz, tym lepszy wynik! 1. Zacznij od ROZGRZEWKI: w niej pytania widać od razu. 2. Wybierz poziom gry od 1 do 7: owoce, warzywa, zwierzęta albo postacie. 3. Naciśnij przycisk Start, aby rozpocząć grę. 4. Klikaj zakryte miejsca szlaczka, aby je odkryć. Suwakiem przesuwasz szlaczek. 5. Odpowiadaj, klikając w górnym pasku odkryty obrazek, który stoi na miejscu z pytania. 6. Gdy już umiesz, przejdź do ROZGRYWKI: wtedy liczy się Twój wynik. 7. Uważaj na zablokowane miejsca: odkrycie miejsca może zablokować jego sąsiadów. 8. Gdy znasz już regułę szlaczka, naciśnij zapaloną żarówkę i odpowiadaj na pytania. 9. Druga żarówka pozwala wrócić do odkrywania, ale wtedy wynik nie zostanie zapisany. Kliknij, aby zamknąć. </source>
-        <translation>Goal of the game: find out how the pattern is made, that is which pictures repeat in it and in what order. Task: answer the questions about which picture is at a given place of the pattern. The fewer places you uncover, the better your score! 1. Begin with the WARM-UP: there you see the questions at once. 2. Choose a level from 1 to 7: fruit, vegetables, animals or children. 3. Press the Start button to begin a game. 4. Click covered places of the pattern to uncover them. The slider moves the pattern. 5. Answer by clicking an uncovered picture in the top strip that is the same as the one at the question’s place. 6. When you can do it, go to the CHALLENGE: there your score counts. 7. Watch out for locked places: uncovering a place can lock its neighbours. 8. When you know the rule of the pattern, press the lit light bulb and answer the questions. 9. The other light bulb takes you back to uncovering, but then your score is not kept. Click to close. </translation>
-    </message>
-    <message>
         <source>brak pytania</source>
         <translation>no question</translation>
     </message>
     <message>
         <source>brak odpowiedzi</source>
         <translation>no answer</translation>
-    </message>
-    <message>
-        <source>brak</source>
-        <translation>none</translation>
     </message>
     <message>
         <source>Autorzy programu Rytmownik, wolne oprogramowanie, gra o szlaczkach dla dzieci</source>
@@ -415,14 +402,6 @@
     <message>
         <source>Rozgrzewka</source>
         <translation>Warm-up</translation>
-    </message>
-    <message>
-        <source>liczba odkrytych miejsc %1</source>
-        <translation>places uncovered %1</translation>
-    </message>
-    <message>
-        <source>najlepszy wynik na poziomie %1, %2</source>
-        <translation>best score on level %1, %2</translation>
     </message>
     <message>
         <source>pytanie, który obrazek stoi na miejscu %1</source>
@@ -441,14 +420,6 @@
         <translation>game stopped</translation>
     </message>
     <message>
-        <source>dobrze, wszystkie odpowiedzi dobre, koniec gry, odkryte miejsca %1</source>
-        <translation>right, all answers right, game over, places uncovered %1</translation>
-    </message>
-    <message>
-        <source>dobrze, koniec gry, odkryte miejsca %1, wynik nie będzie zapisany</source>
-        <translation>right, game over, places uncovered %1, the score is not kept</translation>
-    </message>
-    <message>
         <source>miejsca od %1 do %2</source>
         <translation>places %1 to %2</translation>
     </message>
@@ -459,6 +430,42 @@
     <message>
         <source>koniec szlaczka</source>
         <translation>end of the pattern</translation>
+    </message>
+    <message>
+        <source>Rytmownik</source>
+        <translation>Rytmownik</translation>
+    </message>
+    <message numerus="yes">
+        <source>odkryto %n miejsc</source>
+        <translation>
+            <numerusform>%n place uncovered</numerusform>
+            <numerusform>%n places uncovered</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>najlepszy wynik na poziomie %1, %n miejsc</source>
+        <translation>
+            <numerusform>best score on level %1, %n place</numerusform>
+            <numerusform>best score on level %1, %n places</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>najlepszy wynik na poziomie %1, jeszcze brak</source>
+        <translation>best score on level %1, none yet</translation>
+    </message>
+    <message numerus="yes">
+        <source>dobrze, wszystkie odpowiedzi dobre, koniec gry, odkryto %n miejsc</source>
+        <translation>
+            <numerusform>right, all your answers are right, you did it, %n place uncovered</numerusform>
+            <numerusform>right, all your answers are right, you did it, %n places uncovered</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>dobrze, koniec gry, odkryto %n miejsc, wynik nie będzie zapisany</source>
+        <translation>
+            <numerusform>right, you finished the game, %n place uncovered, this score will not be saved</numerusform>
+            <numerusform>right, you finished the game, %n places uncovered, this score will not be saved</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -509,7 +516,7 @@
     </message>
     <message>
         <source>w wersji 3 lub (według twojego wyboru)</source>
-        <translation>version 3 or (at your choice)</translation>
+        <translation>version 3 or (at your option)</translation>
     </message>
     <message>
         <source>dowolnej późniejszej.</source>
@@ -518,6 +525,10 @@
     <message>
         <source>Program nie jest objęty żadną gwarancją.</source>
         <translation>The program comes with no warranty.</translation>
+    </message>
+    <message>
+        <source>Rytmownik</source>
+        <translation>Rytmownik</translation>
     </message>
 </context>
 <context>
@@ -642,20 +653,16 @@
         <translation>Level 7: the pictures are children</translation>
     </message>
     <message>
-        <source>Klawiatura: strzałki i Tab przesuwają ramkę, spacja lub Enter klika, Esc zamyka zasady</source>
-        <translation>Keyboard: arrows and Tab move the frame, Space or Enter clicks, Esc closes the rules</translation>
-    </message>
-    <message>
         <source>MIEJSCA ODKRYTE</source>
         <translation>UNCOVERED PLACES</translation>
     </message>
     <message>
         <source>  OPIS</source>
-        <translation>  ABOUT</translation>
+        <translation>  PATTERN</translation>
     </message>
     <message>
         <source>Opis szlaczka</source>
-        <translation>About the pattern</translation>
+        <translation>How the pattern is made</translation>
     </message>
     <message>
         <source>Szlaczek zbudowany jest z ... .</source>
@@ -671,11 +678,11 @@
     </message>
     <message>
         <source>  LICZBA MIEJSC ODKRYTYCH PRZEZ CIEBIE :  </source>
-        <translation>  PLACES YOU UNCOVERED :  </translation>
+        <translation>  PLACES YOU UNCOVERED:  </translation>
     </message>
     <message>
         <source> TWÓJ NAJLEPSZY WYNIK W ROZGRYWCE NA POZIOMIE :  </source>
-        <translation> YOUR BEST SCORE IN THE CHALLENGE ON LEVEL :  </translation>
+        <translation> YOUR BEST SCORE IN THE CHALLENGE ON LEVEL:  </translation>
     </message>
     <message>
         <source>Rozpocznij grę</source>
@@ -691,11 +698,11 @@
     </message>
     <message>
         <source>Przejdź do  ROZGRYWKI</source>
-        <translation>Go to the  CHALLENGE</translation>
+        <translation>Go to the CHALLENGE</translation>
     </message>
     <message>
         <source>Włącz / wyłącz dźwięki</source>
-        <translation>Sounds on / off</translation>
+        <translation>Turn the sounds on or off</translation>
     </message>
     <message>
         <source>Zasady gry</source>
@@ -719,11 +726,19 @@
     </message>
     <message>
         <source>Przejdź do  ROZGRZEWKI</source>
-        <translation>Go to the  WARM-UP</translation>
+        <translation>Go to the WARM-UP</translation>
     </message>
     <message>
         <source>Trwa ROZGRYWKA</source>
         <translation>Now: CHALLENGE</translation>
+    </message>
+    <message>
+        <source>Klawiatura: strzałki i Tab przesuwają ramkę, spacja lub Enter klika, Esc zamyka zasady, F1 je otwiera, F11 włącza i wyłącza pełny ekran.</source>
+        <translation>Keys: arrows and Tab move the frame, Space or Enter clicks, Esc closes the rules, F1 opens them, F11 turns full screen on and off.</translation>
+    </message>
+    <message>
+        <source>Język gry</source>
+        <translation>Language of the game</translation>
     </message>
 </context>
 </TS>

@@ -53,31 +53,31 @@
     </message>
     <message>
         <source>Naciśnij przycisk Start, aby rozpocząć grę.</source>
-        <translation>Натисни кнопку «Старт», щоб почати гру.</translation>
+        <translation>Натисни кнопку Старт, щоб почати гру.</translation>
     </message>
     <message>
         <source>Klikaj zakryte miejsca szlaczka, aby je odkryć. Suwakiem przesuwasz szlaczek.</source>
-        <translation>Клацай закриті місця візерунка, щоб їх відкрити. Повзунком ти гортаєш візерунок.</translation>
+        <translation>Клацай закриті місця візерунка, щоб їх відкрити. Повзунком посувай візерунок.</translation>
     </message>
     <message>
         <source>Odpowiadaj, klikając w górnym pasku odkryty obrazek, który stoi na miejscu z pytania.</source>
-        <translation>Відповідай: клацни у верхній смужці відкриту картинку, яка стоїть на місці з питання.</translation>
+        <translation>Відповідай: клацни у смужці вгорі відкриту картинку, яка стоїть на місці, про яке питають.</translation>
     </message>
     <message>
         <source>Gdy już umiesz, przejdź do ROZGRYWKI: wtedy liczy się Twój wynik.</source>
-        <translation>Коли вже вмієш, переходь до ЗМАГАННЯ: тоді рахується твій результат.</translation>
+        <translation>Коли вже вмієш, переходь до ЗМАГАНЬ: тоді записується твій результат.</translation>
     </message>
     <message>
         <source>Uważaj na zablokowane miejsca: odkrycie miejsca może zablokować jego sąsiadów.</source>
-        <translation>Стережися заблокованих місць: відкрите місце може заблокувати своїх сусідів.</translation>
+        <translation>Обережно із заблокованими місцями: відкрите місце може заблокувати сусідів.</translation>
     </message>
     <message>
         <source>Gdy znasz już regułę szlaczka, naciśnij zapaloną żarówkę i odpowiadaj na pytania.</source>
-        <translation>Коли вже знаєш правило візерунка, натисни світлу лампочку і відповідай на питання.</translation>
+        <translation>Коли вже знаєш правило візерунка, натисни запалену лампочку і відповідай на питання.</translation>
     </message>
     <message>
         <source>Druga żarówka pozwala wrócić do odkrywania, ale wtedy wynik nie zostanie zapisany.</source>
-        <translation>Друга лампочка дає змогу повернутися до відкривання, але тоді результат не запишеться.</translation>
+        <translation>Друга лампочка поверне тебе до відкривання, але тоді результат не запишеться.</translation>
     </message>
     <message>
         <source>Kliknij, aby zamknąć</source>
@@ -239,30 +239,30 @@
     </message>
     <message>
         <source>Rezygnuję z kontynuacji tej gry</source>
-        <translation>Закінчити цю гру</translation>
+        <translation>Закінчи цю гру</translation>
     </message>
     <message>
         <source>   MIEJSCA ODKRYTE I WYBÓR ODPOWIEDZI</source>
         <translation>   ВІДКРИТІ МІСЦЯ І ВИБІР ВІДПОВІДІ</translation>
     </message>
-    <message>
-        <source>Na pytanie o miejsce %1 nie można już odpowiedzieć, bo tego obrazka nie da się już odkryć w pasku u góry.</source>
-        <translation>На питання про місце %1 уже не можна відповісти, бо цю картинку вже не можна відкрити в смужці вгорі.</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>Na pytania o miejsca %1 nie można już odpowiedzieć, bo tych obrazków nie da się już odkryć w pasku u góry.</source>
-        <translation>На питання про місця %1 уже не можна відповісти, бо ці картинки вже не можна відкрити в смужці вгорі.</translation>
+        <translation>
+            <numerusform>На питання про місце %1 уже не можна відповісти: цю картинку вже не відкрити у смужці вгорі.</numerusform>
+            <numerusform>На питання про місця %1 уже не можна відповісти: ці картинки вже не відкрити у смужці вгорі.</numerusform>
+            <numerusform>На питання про місця %1 уже не можна відповісти: ці картинки вже не відкрити у смужці вгорі.</numerusform>
+        </translation>
     </message>
     <message>
         <source> Naciśnij dwa razy Start, aby zacząć nową grę.</source>
-        <translation> Натисни «Старт» двічі, щоб почати нову гру.</translation>
+        <translation> Натисни Старт двічі, щоб почати нову гру.</translation>
     </message>
 </context>
 <context>
     <name>Screen_Reader</name>
     <message>
         <source>Rozpocznij grę</source>
-        <translation>Почати гру</translation>
+        <translation>Почни гру</translation>
     </message>
     <message>
         <source>Wiem</source>
@@ -314,7 +314,7 @@
     </message>
     <message>
         <source>Przewijanie szlaczka</source>
-        <translation>Гортання візерунка</translation>
+        <translation>Прокручування візерунка</translation>
     </message>
     <message>
         <source>Szlaczek</source>
@@ -346,7 +346,7 @@
     </message>
     <message>
         <source>Wycisz dźwięki</source>
-        <translation>Вимкнути звуки</translation>
+        <translation>Вимкни звуки</translation>
     </message>
     <message>
         <source>Zasady gry</source>
@@ -385,14 +385,6 @@
         <translation>картинка</translation>
     </message>
     <message>
-        <source>Gra z klawiatury: strzałki przesuwają ramkę po przyciskach i miejscach, Tab przechodzi do następnej części okna, spacja lub Enter działa jak kliknięcie, Esc zamyka zasady, F1 je otwiera.</source>
-        <translation>Гра з клавіатури: стрілки рухають рамку по кнопках і місцях, Tab переходить до наступної частини вікна, пробіл або Enter діє як клацання, Esc закриває правила, F1 їх відкриває.</translation>
-    </message>
-    <message>
-        <source>Cel gry: odkryć, jak zbudowany jest szlaczek, czyli jakie obrazki i w jakiej kolejności się w nim powtarzają. Zadanie: odpowiedzieć na pytania, jaki obrazek stoi na wskazanym miejscu szlaczka. Im mniej miejsc odkryjesz, tym lepszy wynik! 1. Zacznij od ROZGRZEWKI: w niej pytania widać od razu. 2. Wybierz poziom gry od 1 do 7: owoce, warzywa, zwierzęta albo postacie. 3. Naciśnij przycisk Start, aby rozpocząć grę. 4. Klikaj zakryte miejsca szlaczka, aby je odkryć. Suwakiem przesuwasz szlaczek. 5. Odpowiadaj, klikając w górnym pasku odkryty obrazek, który stoi na miejscu z pytania. 6. Gdy już umiesz, przejdź do ROZGRYWKI: wtedy liczy się Twój wynik. 7. Uważaj na zablokowane miejsca: odkrycie miejsca może zablokować jego sąsiadów. 8. Gdy znasz już regułę szlaczka, naciśnij zapaloną żarówkę i odpowiadaj na pytania. 9. Druga żarówka pozwala wrócić do odkrywania, ale wtedy wynik nie zostanie zapisany. Kliknij, aby zamknąć. </source>
-        <translation>Мета гри: дізнатися, з чого складається візерунок, тобто які картинки і в якому порядку в ньому повторюються. Завдання: відповісти на питання, яка картинка стоїть на вказаному місці візерунка. Що менше місць ти відкриєш, то кращий результат! 1. Почни з РОЗМИНКИ: у ній питання видно одразу. 2. Вибери рівень гри від 1 до 7: фрукти, овочі, тварини або діти. 3. Натисни кнопку «Старт», щоб почати гру. 4. Клацай закриті місця візерунка, щоб їх відкрити. Повзунком ти гортаєш візерунок. 5. Відповідай: клацни у верхній смужці відкриту картинку, яка стоїть на місці з питання. 6. Коли вже вмієш, переходь до ЗМАГАННЯ: тоді рахується твій результат. 7. Стережися заблокованих місць: відкрите місце може заблокувати своїх сусідів. 8. Коли вже знаєш правило візерунка, натисни світлу лампочку і відповідай на питання. 9. Друга лампочка дає змогу повернутися до відкривання, але тоді результат не запишеться. Клацни, щоб закрити. </translation>
-    </message>
-    <message>
         <source>brak pytania</source>
         <translation>немає питання</translation>
     </message>
@@ -401,28 +393,16 @@
         <translation>немає відповіді</translation>
     </message>
     <message>
-        <source>brak</source>
-        <translation>немає</translation>
-    </message>
-    <message>
         <source>Autorzy programu Rytmownik, wolne oprogramowanie, gra o szlaczkach dla dzieci</source>
         <translation>Автори програми Rytmownik, вільна програма, гра про візерунки для дітей</translation>
     </message>
     <message>
         <source>Zakończ grę</source>
-        <translation>Закінчити гру</translation>
+        <translation>Закінчи гру</translation>
     </message>
     <message>
         <source>Rozgrzewka</source>
         <translation>Розминка</translation>
-    </message>
-    <message>
-        <source>liczba odkrytych miejsc %1</source>
-        <translation>відкрито місць %1</translation>
-    </message>
-    <message>
-        <source>najlepszy wynik na poziomie %1, %2</source>
-        <translation>найкращий результат на рівні %1, %2</translation>
     </message>
     <message>
         <source>pytanie, który obrazek stoi na miejscu %1</source>
@@ -441,14 +421,6 @@
         <translation>гру перервано</translation>
     </message>
     <message>
-        <source>dobrze, wszystkie odpowiedzi dobre, koniec gry, odkryte miejsca %1</source>
-        <translation>добре, усі відповіді правильні, кінець гри, відкрито місць %1</translation>
-    </message>
-    <message>
-        <source>dobrze, koniec gry, odkryte miejsca %1, wynik nie będzie zapisany</source>
-        <translation>добре, кінець гри, відкрито місць %1, результат не запишеться</translation>
-    </message>
-    <message>
         <source>miejsca od %1 do %2</source>
         <translation>місця від %1 до %2</translation>
     </message>
@@ -459,6 +431,46 @@
     <message>
         <source>koniec szlaczka</source>
         <translation>кінець візерунка</translation>
+    </message>
+    <message>
+        <source>Rytmownik</source>
+        <translation>Ритмовнік</translation>
+    </message>
+    <message numerus="yes">
+        <source>odkryto %n miejsc</source>
+        <translation>
+            <numerusform>відкрито %n місце</numerusform>
+            <numerusform>відкрито %n місця</numerusform>
+            <numerusform>відкрито %n місць</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>najlepszy wynik na poziomie %1, %n miejsc</source>
+        <translation>
+            <numerusform>найкращий результат на рівні %1, %n місце</numerusform>
+            <numerusform>найкращий результат на рівні %1, %n місця</numerusform>
+            <numerusform>найкращий результат на рівні %1, %n місць</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>najlepszy wynik na poziomie %1, jeszcze brak</source>
+        <translation>найкращий результат на рівні %1, ще немає</translation>
+    </message>
+    <message numerus="yes">
+        <source>dobrze, wszystkie odpowiedzi dobre, koniec gry, odkryto %n miejsc</source>
+        <translation>
+            <numerusform>добре, усі відповіді правильні, перемога, відкрито %n місце</numerusform>
+            <numerusform>добре, усі відповіді правильні, перемога, відкрито %n місця</numerusform>
+            <numerusform>добре, усі відповіді правильні, перемога, відкрито %n місць</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>dobrze, koniec gry, odkryto %n miejsc, wynik nie będzie zapisany</source>
+        <translation>
+            <numerusform>добре, гру закінчено, відкрито %n місце, результат не запишеться</numerusform>
+            <numerusform>добре, гру закінчено, відкрито %n місця, результат не запишеться</numerusform>
+            <numerusform>добре, гру закінчено, відкрито %n місць, результат не запишеться</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -517,7 +529,11 @@
     </message>
     <message>
         <source>Program nie jest objęty żadną gwarancją.</source>
-        <translation>Програма не має жодної гарантії.</translation>
+        <translation>Програма поширюється без жодних гарантій.</translation>
+    </message>
+    <message>
+        <source>Rytmownik</source>
+        <translation>Rytmownik</translation>
     </message>
 </context>
 <context>
@@ -642,10 +658,6 @@
         <translation>Рівень 7: картинки — діти</translation>
     </message>
     <message>
-        <source>Klawiatura: strzałki i Tab przesuwają ramkę, spacja lub Enter klika, Esc zamyka zasady</source>
-        <translation>Клавіатура: стрілки й Tab рухають рамку, пробіл або Enter клацає, Esc закриває правила</translation>
-    </message>
-    <message>
         <source>MIEJSCA ODKRYTE</source>
         <translation>ВІДКРИТІ МІСЦЯ</translation>
     </message>
@@ -671,11 +683,11 @@
     </message>
     <message>
         <source>  LICZBA MIEJSC ODKRYTYCH PRZEZ CIEBIE :  </source>
-        <translation>  ВІДКРИТО МІСЦЬ :  </translation>
+        <translation>  ВІДКРИТО МІСЦЬ:  </translation>
     </message>
     <message>
         <source> TWÓJ NAJLEPSZY WYNIK W ROZGRYWCE NA POZIOMIE :  </source>
-        <translation> ТВІЙ НАЙКРАЩИЙ РЕЗУЛЬТАТ У ЗМАГАННІ НА РІВНІ :  </translation>
+        <translation> ТВІЙ НАЙКРАЩИЙ РЕЗУЛЬТАТ У ЗМАГАННЯХ НА РІВНІ:  </translation>
     </message>
     <message>
         <source>Rozpocznij grę</source>
@@ -691,7 +703,7 @@
     </message>
     <message>
         <source>Przejdź do  ROZGRYWKI</source>
-        <translation>Перейди до  ЗМАГАННЯ</translation>
+        <translation>Перейди до ЗМАГАНЬ</translation>
     </message>
     <message>
         <source>Włącz / wyłącz dźwięki</source>
@@ -719,11 +731,19 @@
     </message>
     <message>
         <source>Przejdź do  ROZGRZEWKI</source>
-        <translation>Перейди до  РОЗМИНКИ</translation>
+        <translation>Перейди до РОЗМИНКИ</translation>
     </message>
     <message>
         <source>Trwa ROZGRYWKA</source>
         <translation>Зараз ЗМАГАННЯ</translation>
+    </message>
+    <message>
+        <source>Klawiatura: strzałki i Tab przesuwają ramkę, spacja lub Enter klika, Esc zamyka zasady, F1 je otwiera, F11 włącza i wyłącza pełny ekran.</source>
+        <translation>Клавіатура: стрілки й Tab посувають рамку, пробіл або Enter клацає, Esc закриває правила, F1 їх відкриває, F11 вмикає і вимикає повний екран.</translation>
+    </message>
+    <message>
+        <source>Język gry</source>
+        <translation>Мова гри</translation>
     </message>
 </context>
 </TS>

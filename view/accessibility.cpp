@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/accessibility.h"
 
+#include "assets/artwork_draw.h"
 #include "assets/pictogram_names.h"
 #include "game/place_state.h"
 #include "game/uGame.h"
@@ -31,7 +32,8 @@ struct R_Control_Name {
 };
 constexpr std::array<R_Control_Name, 26> Control_Names = {{
     // menu bar
-    {"i_Logo", "Rytmownik"},
+    // the program's name, as a voice of each language reads it
+    {"i_Logo", QT_TRANSLATE_NOOP("Screen_Reader", "Rytmownik")},
     {"tb_Know", QT_TRANSLATE_NOOP("Screen_Reader", "Wiem")},
     {"tb_NoKnow", QT_TRANSLATE_NOOP("Screen_Reader", "Nie wiem")},
     {"tb_Level_0", QT_TRANSLATE_NOOP("Screen_Reader", "Poziom 1")},
@@ -76,16 +78,17 @@ constexpr const char *Start_Game = QT_TRANSLATE_NOOP("Screen_Reader", "Rozpoczni
 constexpr const char *End_Game = QT_TRANSLATE_NOOP("Screen_Reader", "Zakończ grę");
 constexpr const char *Warm_Up = QT_TRANSLATE_NOOP("Screen_Reader", "Rozgrzewka");
 constexpr const char *Scored = QT_TRANSLATE_NOOP("Screen_Reader", "Rozgrywka");
-constexpr const char *Count = QT_TRANSLATE_NOOP("Screen_Reader", "liczba odkrytych miejsc %1");
-constexpr const char *Best = QT_TRANSLATE_NOOP("Screen_Reader", "najlepszy wynik na poziomie %1, %2");
-constexpr const char *No_Best = QT_TRANSLATE_NOOP("Screen_Reader", "brak");
+// Counts of places say the number before the noun, in the noun's plural form (%n).
+constexpr const char *Count = QT_TRANSLATE_N_NOOP("Screen_Reader", "odkryto %n miejsc");
+constexpr const char *Best = QT_TRANSLATE_N_NOOP("Screen_Reader", "najlepszy wynik na poziomie %1, %n miejsc");
+constexpr const char *No_Best = QT_TRANSLATE_NOOP("Screen_Reader", "najlepszy wynik na poziomie %1, jeszcze brak");
 constexpr const char *No_Answer = QT_TRANSLATE_NOOP("Screen_Reader", "brak odpowiedzi");
 constexpr const char *Question = QT_TRANSLATE_NOOP("Screen_Reader", "pytanie, który obrazek stoi na miejscu %1");
 constexpr const char *Answered = QT_TRANSLATE_NOOP("Screen_Reader", "pytanie o miejsce %1, odpowiedź dobra");
 constexpr const char *Started = QT_TRANSLATE_NOOP("Screen_Reader", "nowa gra, %1, poziom %2");
 constexpr const char *Abandoned = QT_TRANSLATE_NOOP("Screen_Reader", "gra przerwana");
-constexpr const char *Won = QT_TRANSLATE_NOOP("Screen_Reader", "dobrze, wszystkie odpowiedzi dobre, koniec gry, odkryte miejsca %1");
-constexpr const char *Won_Spoilt = QT_TRANSLATE_NOOP("Screen_Reader", "dobrze, koniec gry, odkryte miejsca %1, wynik nie będzie zapisany");
+constexpr const char *Won = QT_TRANSLATE_N_NOOP("Screen_Reader", "dobrze, wszystkie odpowiedzi dobre, koniec gry, odkryto %n miejsc");
+constexpr const char *Won_Spoilt = QT_TRANSLATE_N_NOOP("Screen_Reader", "dobrze, koniec gry, odkryto %n miejsc, wynik nie będzie zapisany");
 constexpr const char *Window = QT_TRANSLATE_NOOP("Screen_Reader", "miejsca od %1 do %2");
 constexpr const char *Border_Start = QT_TRANSLATE_NOOP("Screen_Reader", "początek szlaczka");
 constexpr const char *Border_End = QT_TRANSLATE_NOOP("Screen_Reader", "koniec szlaczka");
@@ -94,6 +97,12 @@ constexpr const char *Border_End = QT_TRANSLATE_NOOP("Screen_Reader", "koniec sz
 QString Text_Of(const char *utf8)
 {
     return QCoreApplication::translate("Screen_Reader", utf8);
+}
+
+// A text with a count of places, in the plural form the count takes.
+QString Count_Of(const char *utf8, int count)
+{
+    return QCoreApplication::translate("Screen_Reader", utf8, nullptr, count);
 }
 
 // The cell texts, by what the cell shows.
@@ -175,7 +184,7 @@ int Position(const Array &array, const Item *item)
 // scaled screen (a 200 % laptop, full screen on a whiteboard) the two differ, so every
 // control of the window gives its place in device pixels, where it is drawn; the search
 // for the control at a point of the screen compares with these places.
-class Screen_Control : public QAccessibleWidget {
+class Device_Pixel_Interface : public QAccessibleWidget {
 public:
     using QAccessibleWidget::QAccessibleWidget;
 
@@ -204,9 +213,9 @@ private:
 // The interface of the window's own control types. What it tells is asked from the
 // window each time, so it always matches the records; once the window is being
 // destroyed it tells only what the control itself knows.
-class Game_Control : public Screen_Control {
+class Game_Control_Interface : public Device_Pixel_Interface {
 public:
-    explicit Game_Control(QWidget *control) : Screen_Control(control) {}
+    explicit Game_Control_Interface(QWidget *control) : Device_Pixel_Interface(control) {}
 
     QAccessible::Role role() const override
     {
@@ -353,9 +362,9 @@ public:
     QString Text;
 };
 
-class Announcer_Control : public Screen_Control {
+class Announcer_Control : public Device_Pixel_Interface {
 public:
-    explicit Announcer_Control(Announcer *announcer) : Screen_Control(announcer, QAccessible::Notification) {}
+    explicit Announcer_Control(Announcer *announcer) : Device_Pixel_Interface(announcer, QAccessible::Notification) {}
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
@@ -366,26 +375,30 @@ public:
 
 // The border's scroll bar: its value, range and step, as the toolkit's own scroll bar
 // tells them, at its place on the screen.
-class Scroll_Bar_Control : public Screen_Control, public QAccessibleValueInterface {
+class Scroll_Bar_Control : public Device_Pixel_Interface, public QAccessibleValueInterface {
 public:
-    explicit Scroll_Bar_Control(QScrollBar *bar) : Screen_Control(bar, QAccessible::ScrollBar) {}
+    explicit Scroll_Bar_Control(QScrollBar *bar) : Device_Pixel_Interface(bar, QAccessible::ScrollBar) {}
 
     void *interface_cast(QAccessible::InterfaceType type) override
     {
         if (type == QAccessible::ValueInterface)
             return static_cast<QAccessibleValueInterface *>(this);
-        return Screen_Control::interface_cast(type);
+        return Device_Pixel_Interface::interface_cast(type);
     }
 
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Value)
             return QString::number(Bar()->value());
-        return Screen_Control::text(t);
+        return Device_Pixel_Interface::text(t);
     }
 
     QVariant currentValue() const override { return Bar()->value(); }
-    void setCurrentValue(const QVariant &value) override { Bar()->setValue(value.toInt()); }
+    void setCurrentValue(const QVariant &value) override
+    {
+        if (auto *form = qobject_cast<T_Form *>(Bar()->window()))
+            form->Scroll_To(value.toInt());
+    }
     QVariant maximumValue() const override { return Bar()->maximum(); }
     QVariant minimumValue() const override { return Bar()->minimum(); }
     QVariant minimumStepSize() const override { return Bar()->singleStep(); }
@@ -399,7 +412,7 @@ QAccessibleInterface *Game_Control_Factory(const QString &, QObject *object)
     if (qobject_cast<T_Image *>(object) || qobject_cast<T_Label *>(object)
         || qobject_cast<T_Picture_Button *>(object) || qobject_cast<T_Panel *>(object)
         || qobject_cast<T_Form *>(object))
-        return new Game_Control(static_cast<QWidget *>(object));
+        return new Game_Control_Interface(static_cast<QWidget *>(object));
     if (object && object->objectName() == QLatin1String("Announcer"))
         return new Announcer_Control(static_cast<Announcer *>(object));
     if (auto *bar = qobject_cast<QScrollBar *>(object); bar && qobject_cast<T_Form *>(bar->window()))
@@ -436,34 +449,32 @@ QString Unnamed_Pictogram()
     return QCoreApplication::translate("Screen_Reader", "obrazek");
 }
 
-QString Keyboard_Help_Text()
-{
-    return QCoreApplication::translate(
-        "Screen_Reader",
-        "Gra z klawiatury: strzałki przesuwają ramkę po przyciskach i miejscach, "
-        "Tab przechodzi do następnej części okna, spacja lub Enter działa jak "
-        "kliknięcie, Esc zamyka zasady, F1 je otwiera.");
-}
-
 QString Rules_Text()
 {
-    // The words of the rules picture.
-    return QCoreApplication::translate(
-        "Screen_Reader",
-        "Cel gry: odkryć, jak zbudowany jest szlaczek, czyli jakie obrazki i w jakiej "
-        "kolejności się w nim powtarzają. Zadanie: odpowiedzieć na pytania, jaki obrazek "
-        "stoi na wskazanym miejscu szlaczka. Im mniej miejsc odkryjesz, tym lepszy wynik! "
-        "1. Zacznij od ROZGRZEWKI: w niej pytania widać od razu. "
-        "2. Wybierz poziom gry od 1 do 7: owoce, warzywa, zwierzęta albo postacie. "
-        "3. Naciśnij przycisk Start, aby rozpocząć grę. "
-        "4. Klikaj zakryte miejsca szlaczka, aby je odkryć. Suwakiem przesuwasz szlaczek. "
-        "5. Odpowiadaj, klikając w górnym pasku odkryty obrazek, który stoi na miejscu z pytania. "
-        "6. Gdy już umiesz, przejdź do ROZGRYWKI: wtedy liczy się Twój wynik. "
-        "7. Uważaj na zablokowane miejsca: odkrycie miejsca może zablokować jego sąsiadów. "
-        "8. Gdy znasz już regułę szlaczka, naciśnij zapaloną żarówkę i odpowiadaj na pytania. "
-        "9. Druga żarówka pozwala wrócić do odkrywania, ale wtedy wynik nie zostanie zapisany. "
-        "Kliknij, aby zamknąć. ")
-           + Keyboard_Help_Text();
+    // The words of the rules picture, as it draws them, then the keys.
+    const R_Artwork_Texts texts = Artwork_Texts();
+    QStringList said;
+    for (const R_Rules_Line &line : texts.Intro)
+        said << (line.Bold + line.Text).trimmed();
+    for (std::size_t i = 0; i < texts.Steps.size(); ++i)
+        said << QStringLiteral("%1. %2").arg(i + 1).arg(texts.Steps[i]);
+    said << texts.Close + QLatin1Char('.') << Keyboard_Help_Text();
+    return said.join(QLatin1Char(' '));
+}
+
+QString Uncovered_Count_Text(int uncovered)
+{
+    return Count_Of(Said::Count, uncovered);
+}
+
+QString Best_Result_Text(int level, int best)
+{
+    return best == No_Result ? Text_Of(Said::No_Best).arg(level) : Count_Of(Said::Best, best).arg(level);
+}
+
+QString Won_Text(bool spotless, int uncovered)
+{
+    return Count_Of(spotless ? Said::Won : Said::Won_Spoilt, uncovered);
 }
 
 void Install_Accessible_Controls()
@@ -477,6 +488,12 @@ void Install_Accessible_Controls()
 
 void T_Form::Install_Accessibility()
 {
+    Name_Controls();
+    Announcer_Widget = new Announcer(this);
+}
+
+void T_Form::Name_Controls()
+{
     for (const R_Control_Name &row : Control_Names)
         if (auto *control = findChild<QWidget *>(QLatin1String(row.Object)))
             control->setAccessibleName(QCoreApplication::translate("Screen_Reader", row.Name));
@@ -486,7 +503,24 @@ void T_Form::Install_Accessibility()
     tb_Help->setAccessibleDescription(Keyboard_Help_Text());
     // The strip says once what its cells are for; each cell says only its place.
     p_NoHide->setAccessibleDescription(i_NH_00->toolTip());
-    Announcer_Widget = new Announcer(this);
+    if (!QAccessible::isActive())
+        return;
+    // A new language: every name and description a screen reader holds is told again.
+    std::size_t i = 0;
+    for (T_Image *cell : Border_Cell)
+        Told_Names[i++] = Accessible_Name(cell);
+    for (T_Image *cell : Strip_Cell)
+        Told_Names[i++] = Accessible_Name(cell);
+    for (T_Label *label : Question_Label)
+        Told_Names[i++] = Accessible_Name(label);
+    Told_Names[i] = Accessible_Name(l_A_Answer);
+    for (QWidget *control : findChildren<QWidget *>()) {
+        if (!In_Tree(control))
+            continue;
+        Tell_Name_Changed(control);
+        QAccessibleEvent described(control, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&described);
+    }
 }
 
 QString T_Form::Pictogram_Name(int id) const
@@ -521,11 +555,13 @@ QString T_Form::Accessible_Name(const QWidget *control) const
         const QString said = l_A_Answer->text().trimmed();
         return said.isEmpty() || said == QLatin1String("?") ? Text_Of(Said::No_Answer) : said.toLower();
     }
+    // The count and the best results are told as the labels show them.
     if (control == l_IStatist)
-        return Text_Of(Said::Count).arg(l_IStatist->text().trimmed());
+        return Uncovered_Count_Text(l_IStatist->text().trimmed().toInt());
     if (const int r = Position(Result_Value, control); r >= 0) {
-        const QString value = Result_Value[static_cast<std::size_t>(r)]->text().trimmed();
-        return Text_Of(Said::Best).arg(r + 1).arg(value == QLatin1String("?") ? Text_Of(Said::No_Best) : value);
+        bool number = false;
+        const int best = Result_Value[static_cast<std::size_t>(r)]->text().trimmed().toInt(&number);
+        return Best_Result_Text(r + 1, number ? best : No_Result);
     }
     // Start ends a running game; the mode button shows the mode chosen.
     if (control == tb_Start)
@@ -616,7 +652,7 @@ void T_Form::Announce(Told what, int place)
         break;
     case Told::Answer:
         if (Game.State == Game_State::End_Show)
-            text = Text_Of(No_Error ? Said::Won : Said::Won_Spoilt).arg(Game.Count_NoHide);
+            text = Won_Text(No_Error, Game.Count_NoHide);
         else
             text = Accessible_Name(l_A_Answer);
         break;
@@ -669,6 +705,9 @@ void T_Form::Say_Announcement()
     announcer->Text = std::exchange(Pending_Announcement, QString());
     announcer->hide();
     announcer->show();
+    // Told as it showed; it is drawn nowhere, so it leaves what the screen holds again
+    // once that has been said (its text stays for a screen reader that asks after it).
+    QMetaObject::invokeMethod(announcer, [announcer] { announcer->hide(); }, Qt::QueuedConnection);
 }
 
 QString T_Form::Announced() const

@@ -42,6 +42,12 @@ QString Unnamed_Pictogram();
 // What the rules page says, and how to play from the keyboard, for those who
 // cannot see the picture of the rules.
 QString Rules_Text();
-QString Keyboard_Help_Text();
+
+// Spoken counts of places, the number before the noun in its plural form: "odkryto
+// 5 miejsc"; the best result of a scored level (1..7), or that there is none yet
+// (No_Result); the end of a won game, `spotless` when no answer was wrong.
+QString Uncovered_Count_Text(int uncovered);
+QString Best_Result_Text(int level, int best);
+QString Won_Text(bool spotless, int uncovered);
 
 } // namespace rytm

@@ -12,6 +12,9 @@
 #include <QPainter>
 #include <QRadioButton>
 
+#include <array>
+#include <utility>
+
 namespace rytm {
 
 namespace {
@@ -70,8 +73,16 @@ int Shift_State(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons, bool 
 
 void Install_Font_Substitutes()
 {
-    QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
-    QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+    // Pictures with words are drawn on worker threads while windows are built, and the
+    // toolkit does not lock its table of stand-ins: it is written once, before the first
+    // such drawing, and later calls only read it.
+    constexpr std::array<std::pair<const char *, const char *>, 2> Stand_Ins = {{
+        {"Verdana", "DejaVu Sans"},
+        {"Courier New", "Liberation Mono"},
+    }};
+    for (const auto &[face, stand_in] : Stand_Ins)
+        if (!QFont::substitutes(QLatin1String(face)).contains(QLatin1String(stand_in), Qt::CaseInsensitive))
+            QFont::insertSubstitution(QLatin1String(face), QLatin1String(stand_in));
 }
 
 QFont Design_Font(Face face, int pixel_height, bool bold)
@@ -122,6 +133,12 @@ void T_Panel::mouseReleaseEvent(QMouseEvent *event)
     Pressed = false;
     if (click)
         Q_EMIT Clicked(this);
+}
+
+void T_Panel::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // The second press of a double click: the first has made the click already.
+    event->accept();
 }
 
 // ---- T_Label
@@ -226,6 +243,11 @@ void T_Label::mouseReleaseEvent(QMouseEvent *event)
         Q_EMIT Clicked(this);
 }
 
+void T_Label::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    event->accept(); // one click per double click
+}
+
 // ---- T_Image
 
 T_Image::T_Image(QWidget *parent) : QWidget(parent)
@@ -318,9 +340,18 @@ void T_Image::mousePressEvent(QMouseEvent *event)
     if (event->button() == Qt::LeftButton)
         Pressed = true;
     const QPoint at = event->position().toPoint();
-    const bool twice = event->type() == QEvent::MouseButtonDblClick;
-    Q_EMIT Mouse_Pressed(this, event->button(),
-                         Shift_State(event->modifiers(), event->buttons(), twice), at.x(), at.y());
+    Q_EMIT Mouse_Pressed(this, event->button(), Shift_State(event->modifiers(), event->buttons()), at.x(),
+                         at.y());
+}
+
+void T_Image::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // A mouse-down handler hears the second press with its double-click flag; the release
+    // after it is no click, so a double click on a place uncovers or answers once.
+    const QPoint at = event->position().toPoint();
+    Q_EMIT Mouse_Pressed(this, event->button(), Shift_State(event->modifiers(), event->buttons(), true), at.x(),
+                         at.y());
+    event->accept();
 }
 
 void T_Image::mouseReleaseEvent(QMouseEvent *event)
@@ -358,7 +389,7 @@ T_Picture_Button::T_Picture_Button(QWidget *parent) : QAbstractButton(parent)
 void T_Picture_Button::Set_Glyph(const QImage &strip)
 {
     Artwork.clear();
-    Key_Glyph(strip);
+    Store_Strip_Key_Colour_Clear(strip);
     update();
 }
 
@@ -368,7 +399,7 @@ void T_Picture_Button::Set_Glyph_Artwork(const QString &alias)
     Artwork = alias;
 }
 
-void T_Picture_Button::Key_Glyph(const QImage &strip)
+void T_Picture_Button::Store_Strip_Key_Colour_Clear(const QImage &strip)
 {
     if (strip.isNull()) {
         Strip = QImage();
@@ -417,7 +448,7 @@ void T_Picture_Button::paintEvent(QPaintEvent *)
 {
     // The window came to a screen of another density since the strip was made.
     if (!Artwork.isEmpty() && Strip.devicePixelRatio() != devicePixelRatio())
-        Key_Glyph(Read_Artwork(Artwork, devicePixelRatio()));
+        Store_Strip_Key_Colour_Clear(Read_Artwork(Artwork, devicePixelRatio()));
     QPainter painter(this);
     if (Strip.isNull()) {
         painter.fillRect(rect(), QColor(Caption_Button_Face));
@@ -465,6 +496,15 @@ void T_Picture_Button::mousePressEvent(QMouseEvent *event)
         return;
     }
     QAbstractButton::mousePressEvent(event);
+}
+
+void T_Picture_Button::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // Where the pointer is, as for a press; no press, so the release after it clicks no
+    // second time (a latching switch would flip back).
+    const QPoint at = event->position().toPoint();
+    Q_EMIT Mouse_Moved(this, Shift_State(event->modifiers(), event->buttons()), at.x(), at.y());
+    event->accept();
 }
 
 void T_Picture_Button::mouseMoveEvent(QMouseEvent *event)

@@ -2,6 +2,7 @@
 #include "view/keyboard.h"
 
 #include "game/uGame.h"
+#include "view/language_choice.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -30,9 +31,7 @@ constexpr qreal Mark_Radius = 6.0;
 constexpr QRect Keys_Line_Box(0, 446, 795, 32);
 constexpr QRgb Keys_Line_Paper = qRgb(255, 248, 228);
 constexpr QRgb Keys_Line_Ink = qRgb(142, 31, 31);
-constexpr int Keys_Line_Font_Height = 14;
-constexpr const char *Keys_Line_Text = QT_TRANSLATE_NOOP(
-    "Window", "Klawiatura: strzałki i Tab przesuwają ramkę, spacja lub Enter klika, Esc zamyka zasady");
+constexpr int Keys_Line_Font_Height = 13;
 
 class Focus_Frame : public QWidget {
 public:
@@ -98,6 +97,12 @@ int Centre_X(const QWidget *control, const QWidget *form)
 
 } // namespace
 
+QString Keyboard_Help_Text()
+{
+    return QCoreApplication::translate("Window", "Klawiatura: strzałki i Tab przesuwają ramkę, spacja lub Enter klika, "
+                                                 "Esc zamyka zasady, F1 je otwiera, F11 włącza i wyłącza pełny ekran.");
+}
+
 Keyboard_Play::Keyboard_Play(T_Form &form)
     : QObject(&form), Form(form), Frame(new Focus_Frame(form.p_Game)), Keys_Line(nullptr)
 {
@@ -105,11 +110,12 @@ Keyboard_Play::Keyboard_Play(T_Form &form)
     line->setObjectName(QStringLiteral("Keys_Line"));
     line->setGeometry(Keys_Line_Box);
     line->setAlignment(Qt::AlignCenter);
+    line->setWordWrap(true);
     line->setFont(Design_Font(Face::Verdana, Keys_Line_Font_Height, true));
     line->Set_Transparent(false);
     line->Set_Colour(QColor(Keys_Line_Paper));
     line->Set_Font_Colour(QColor(Keys_Line_Ink));
-    line->setText(QCoreApplication::translate("Window", Keys_Line_Text));
+    form.Set_Translated_Text(line, Keyboard_Help_Text);
     line->setAttribute(Qt::WA_TransparentForMouseEvents); // a click still closes the rules
     line->hide();
     Keys_Line = line;
@@ -210,8 +216,17 @@ bool Keyboard_Play::Key(const QKeyEvent &event)
         return true; // a held key has already done its press
     const bool press = Is_Press(key);
     if (!Form._Help->isHidden()) {
-        // Under the rules only the rules take a click: any of these keys closes them.
+        // Under the rules the mark moves over the language choice; a press chooses the
+        // marked language, or closes the rules when it is the one in force already, as
+        // Esc and F1 do.
+        T_Language_Button *marked = Shown && On_Choice ? Marked_Language() : nullptr;
+        if (press && marked && marked->Which() != Current_Language()) {
+            Activate(marked);
+            Place_Mark();
+            return true;
+        }
         if (press || key == Qt::Key_Escape || key == Qt::Key_F1) {
+            On_Choice = false;
             Q_EMIT Form._Help->Clicked(Form._Help);
             if (Form._Help->isHidden())
                 Show_Mark();
@@ -219,12 +234,20 @@ bool Keyboard_Play::Key(const QKeyEvent &event)
         }
         if (!Is_Navigation(key))
             return false;
+        // The first key under the rules puts the mark on the language in force.
+        if (Shown && On_Choice)
+            Move_Language(key);
+        else
+            Language_At = static_cast<int>(Current_Language());
+        On_Choice = true;
         Shown = true; // the keyboard is in use: the rules name its keys
         Place_Mark();
+        Tell_Focus();
         return true;
     }
     if (key == Qt::Key_F1) {
         Shown = true;
+        On_Choice = false;
         Activate(Form.tb_Help);
         Place_Mark();
         return true;
@@ -330,13 +353,10 @@ void Keyboard_Play::Go_To(Key_Zone zone, int index)
 
 void Keyboard_Play::Scroll_Border(int places)
 {
-    // The scroll bar takes no input while no game runs or the rules are up: the keys
-    // move it only when the mouse could.
-    QScrollBar *bar = Form.sc_Navig;
-    if (!bar->isEnabled())
-        return;
+    const QScrollBar *bar = Form.sc_Navig;
     const int before = bar->value();
-    bar->setValue(before + places);
+    if (!Form.Scroll_To(before + places))
+        return;
     // The mark stays on its cell while the border moves under it: what it shows now, or
     // that the border ends here, is told.
     if (bar->value() == before)
@@ -357,14 +377,19 @@ void Keyboard_Play::Hide_Mark()
     if (!Shown)
         return;
     Shown = false;
+    On_Choice = false;
     Frame->hide();
     Keys_Line->hide();
+    for (T_Language_Button *button : Form.Language_Button)
+        button->Set_Marked(false);
 }
 
 void Keyboard_Play::Place_Mark()
 {
     const bool rules = !Form._Help->isHidden();
     Keys_Line->setVisible(Shown && rules);
+    for (T_Language_Button *button : Form.Language_Button)
+        button->Set_Marked(Shown && rules && On_Choice && button == Marked_Language());
     QWidget *control = Marked();
     if (!Shown || !control || rules) {
         Frame->hide();
@@ -377,10 +402,40 @@ void Keyboard_Play::Place_Mark()
     Frame->show();
 }
 
+T_Language_Button *Keyboard_Play::Marked_Language() const
+{
+    return Form.Language_Button[static_cast<std::size_t>(Language_At)];
+}
+
+void Keyboard_Play::Move_Language(int key)
+{
+    const int count = static_cast<int>(Form.Language_Button.size());
+    switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+    case Qt::Key_Backtab:
+        Language_At = (Language_At + count - 1) % count;
+        break;
+    case Qt::Key_Home:
+        Language_At = 0;
+        break;
+    case Qt::Key_End:
+        Language_At = count - 1;
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+    case Qt::Key_Tab:
+        Language_At = (Language_At + 1) % count;
+        break;
+    default: // Page Up and Down have nothing to page here
+        break;
+    }
+}
+
 QWidget *Keyboard_Play::Focused() const
 {
     if (!Form._Help->isHidden())
-        return Form._Help;
+        return Shown && On_Choice ? static_cast<QWidget *>(Marked_Language()) : Form._Help;
     return Shown ? Marked() : nullptr;
 }
 

@@ -4,7 +4,7 @@
 // part, Space or Enter does what a click on the marked control does. The mark is a
 // widget of its own over the board, so the drawing of cells never changes; it shows
 // only after a key was used, and a mouse click hides it again. The rules picture then
-// gets a line that names the keys.
+// gets a line that names the keys, and the mark moves over its language choice.
 #pragma once
 
 #include <QObject>
@@ -18,6 +18,10 @@ class QWidget;
 namespace rytm {
 
 class T_Form;
+class T_Language_Button;
+
+// How to play from the keyboard, as the rules page shows it and a screen reader says it.
+QString Keyboard_Help_Text();
 
 // The parts of the window the mark moves between, top to bottom.
 enum class Key_Zone { Menu, Strip, Border, Questions, Bottom };
@@ -38,6 +42,8 @@ public:
     QWidget *Mark() const { return Frame; }
     // The line of keys shown over the rules while the keyboard is in use.
     QWidget *Help_Line() const { return Keys_Line; }
+    // The language the mark stands on while the rules are up.
+    T_Language_Button *Marked_Language() const;
     // The control assistive technology is told has the focus: the rules while they are
     // up (they take every key and click), else the marked control once a key was used.
     QWidget *Focused() const;
@@ -63,12 +69,15 @@ private:
     void Show_Mark();
     void Hide_Mark();
     void Place_Mark();
+    void Move_Language(int key);
 
     T_Form &Form;
     QWidget *Frame;
     QWidget *Keys_Line;
     Key_Zone Current = Key_Zone::Menu;
     std::array<int, Key_Zone_Count> At{};
+    int Language_At = 0;
+    bool On_Choice = false; // the mark stands on the language choice of the rules
     bool Shown = false;
 };
 

@@ -4,6 +4,7 @@
 #include "game/uGame.h"
 
 #include "assets/artwork.h"
+#include "assets/artwork_draw.h"
 #include "assets/sound_player.h"
 #include "view/accessibility.h"
 #include "view/keyboard.h"
@@ -324,11 +325,17 @@ Qt::Alignment Qt_Align(Align a)
     return Qt::AlignLeft | Qt::AlignTop;
 }
 
-void Set_Label(T_Label *label, const R_Label_Row &s)
+// A caption or hint of the tables, kept by the window to be said again in another language.
+T_Form::Text_Source Table_Text(const char *utf8)
+{
+    return [source = QByteArray(utf8)] { return Text(source.constData()); };
+}
+
+void Set_Label(T_Form &form, T_Label *label, const R_Label_Row &s)
 {
     label->setObjectName(QString::fromLatin1(s.Name));
     label->setGeometry(Rect(s.Box));
-    label->setText(Text(s.Caption));
+    form.Set_Translated_Text(label, Table_Text(s.Caption));
     label->setFont(Design_Font(s.Font.F, s.Font.Height, s.Font.Bold));
     if (s.Font_Colour != Window_Text)
         label->Set_Font_Colour(From_BGR(s.Font_Colour));
@@ -339,10 +346,10 @@ void Set_Label(T_Label *label, const R_Label_Row &s)
     label->setWordWrap(s.Wrap);
     label->Tag = s.Tag;
     if (s.Hint)
-        label->setToolTip(Text(s.Hint));
+        form.Set_Translated_Hint(label, Table_Text(s.Hint));
 }
 
-void Set_Image(T_Image *image, const R_Image_Row &s)
+void Set_Image(T_Form &form, T_Image *image, const R_Image_Row &s)
 {
     image->setObjectName(QString::fromLatin1(s.Name));
     image->setGeometry(Rect(s.Box));
@@ -353,16 +360,16 @@ void Set_Image(T_Image *image, const R_Image_Row &s)
     else if (s.Cursor == Pointer::Hand)
         image->setCursor(Qt::PointingHandCursor);
     if (s.Hint)
-        image->setToolTip(Text(s.Hint));
+        form.Set_Translated_Hint(image, Table_Text(s.Hint));
 }
 
-void Set_Button(T_Picture_Button *button, const R_Button_Row &s)
+void Set_Button(T_Form &form, T_Picture_Button *button, const R_Button_Row &s)
 {
     button->setObjectName(QString::fromLatin1(s.Name));
     button->setGeometry(Rect(s.Box));
     button->Set_Glyph_Artwork(QString::fromLatin1(s.Strip));
     button->Set_Mode(s.Mode);
-    button->setToolTip(Text(s.Hint));
+    form.Set_Translated_Hint(button, Table_Text(s.Hint));
     button->Tag = s.Tag;
 }
 
@@ -377,6 +384,7 @@ T_Form::T_Form(QWidget *parent, bool run_form_create)
     Reset_Game_Arrays(*this);
     rytm::Clear_Level(G_Level);
     Build_Layout();
+    Build_Language_Choice();
     Player = new Sound_Player(this);
     Wire_Events();
     Keys = new Keyboard_Play(*this);
@@ -544,7 +552,7 @@ void T_Form::Build_Layout()
                                   "", {Face::Verdana, 13}, Colour_White, Colour_Dark, false,
                                   Align::Centre, false, 0, nullptr};
         auto *heading = new T_Label(panel);
-        Set_Label(heading, number);
+        Set_Label(*this, heading, number);
         heading->setObjectName(QStringLiteral("l_NR_") + level);
         heading->setText(QString::number(j + 1));
         R_Label_Row value = number;
@@ -552,7 +560,7 @@ void T_Form::Build_Layout()
         value.Caption = "?";
         value.Font.Height = Result_Value_Font;
         auto *best = new T_Label(panel);
-        Set_Label(best, value);
+        Set_Label(*this, best, value);
         best->setObjectName(QStringLiteral("l_I_") + level);
         this->*Result_Panel_Members[j] = Result_Panel[j] = panel;
         this->*Result_Number_Members[j] = Result_Number[j] = heading;
@@ -562,21 +570,21 @@ void T_Form::Build_Layout()
     // Backgrounds first, so that what lies over them is created later.
     for (const R_Image_Row &s : Single_Images) {
         auto *image = new T_Image(this->*s.Parent);
-        Set_Image(image, s);
+        Set_Image(*this, image, s);
         this->*s.Member = image;
     }
     i_Graph->lower();
     i_AllRights->lower();
     for (const R_Label_Row &s : Single_Labels) {
         auto *label = new T_Label(this->*s.Parent);
-        Set_Label(label, s);
+        Set_Label(*this, label, s);
         this->*s.Member = label;
     }
     l_Sequence->lower();
     l_Unanswerable->hide();
     for (const R_Button_Row &s : Single_Buttons) {
         auto *button = new T_Picture_Button(this->*s.Parent);
-        Set_Button(button, s);
+        Set_Button(*this, button, s);
         this->*s.Member = button;
     }
     for (int k = 0; k < Level_Buttons; ++k) {
@@ -587,7 +595,7 @@ void T_Form::Build_Layout()
                               {Level_Left + k * Level_Width, 0, Level_Width, Menu_Height},
                               strip.c_str(), Button_Mode::Radio, hint.c_str(), Level_Tag_Base + k};
         auto *button = new T_Picture_Button(p_Menu);
-        Set_Button(button, s);
+        Set_Button(*this, button, s);
         this->*Level_Button_Members[k] = Level_Button[k] = button;
     }
     tb_Level_0->Set_Down(true);
@@ -600,7 +608,7 @@ void T_Form::Build_Layout()
                           Strip_Cell_Size);
         cell->Tag = k;
         cell->setCursor(Qt::ArrowCursor);
-        cell->setToolTip(QCoreApplication::translate("Window", "Odkryte piktogramy szlaczka do wskazania odpowiedzi na pytania"));
+        Set_Translated_Hint(cell, Table_Text(QT_TRANSLATE_NOOP("Window", "Odkryte piktogramy szlaczka do wskazania odpowiedzi na pytania")));
         cell->setVisible(std::find(Strip_Cells_Shown.begin(), Strip_Cells_Shown.end(), k)
                          != Strip_Cells_Shown.end());
         this->*Strip_Cell_Members[k] = Strip_Cell[k] = cell;
@@ -631,7 +639,7 @@ void T_Form::Build_Layout()
                               Border_Cell_Size, Border_Cell_Size);
         cell->Tag = k;
         cell->setCursor(Qt::PointingHandCursor);
-        cell->setToolTip(QCoreApplication::translate("Window", "Szlaczek"));
+        Set_Translated_Hint(cell, Table_Text(QT_TRANSLATE_NOOP("Window", "Szlaczek")));
         this->*Border_Cell_Members[k] = Border_Cell[k] = cell;
 
         auto *number = new T_Label(p_Navig_2);
@@ -655,7 +663,7 @@ void T_Form::Build_Layout()
                              k == 0 ? Colour_Current_Question : Question_Colour_Other, false, Align::Centre,
                              false, Question_Tag_Base + k, QT_TRANSLATE_NOOP("Window", ">  pokaż  <")};
         auto *label = new T_Label(p_Quest);
-        Set_Label(label, s);
+        Set_Label(*this, label, s);
         this->*Question_Label_Members[k] = Question_Label[k] = label;
     }
 
@@ -666,7 +674,7 @@ void T_Form::Build_Layout()
     t_End_Game = new QTimer(this);
     t_End_Game->setObjectName(QStringLiteral("t_End_Game"));
     t_End_Game->setInterval(End_Game_Interval_Ms);
-    t_End_Game->start();
+    // It runs only during the show (Run_End_Game_Timer).
 }
 
 void T_Form::Wire_Events()
@@ -717,6 +725,16 @@ void T_Form::Wire_Events()
     // A finger beside a cell reaches it.
     new Touch_Reach_Filter(p_Images, QList<QWidget *>(Border_Cell.begin(), Border_Cell.end()));
     new Touch_Reach_Filter(p_NoHide, QList<QWidget *>(Strip_Cell.begin(), Strip_Cell.end()));
+}
+
+void T_Form::Show_Pictures_Again()
+{
+    for (const R_Image_Row &s : Single_Images)
+        if (Artwork_Holds_Text(QString::fromLatin1(s.Picture)))
+            (this->*s.Member)->Set_Artwork(QString::fromLatin1(s.Picture));
+    for (const R_Button_Row &s : Single_Buttons)
+        if (Artwork_Holds_Text(QString::fromLatin1(s.Strip)))
+            (this->*s.Member)->Set_Glyph_Artwork(QString::fromLatin1(s.Strip));
 }
 
 bool T_Form::event(QEvent *event)

@@ -66,4 +66,14 @@ void T_Form::sc_NavigChange()
     Draw_Cells(Region_Name(Region_Border), 0, Window_Cells);
 }
 
+bool T_Form::Scroll_To(int offset)
+{
+    // The scroll bar takes no input while no game runs, the rules are up or the end show
+    // moves the border: keys and a screen reader move it only when the mouse could.
+    if (!sc_Navig->isEnabled())
+        return false;
+    sc_Navig->setValue(offset);
+    return true;
+}
+
 } // namespace rytm

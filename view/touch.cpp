@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/touch.h"
 
+#include "app/application.h"
+
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPointingDevice>
@@ -58,7 +60,8 @@ Touch_Reach_Filter::Touch_Reach_Filter(QWidget *panel, QList<QWidget *> cells)
 bool Touch_Reach_Filter::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
-    // A second tap soon after the first comes as a double click: a press all the same.
+    // A second tap soon after the first comes as a double click: the cell takes it as one,
+    // so a double tap is one action; on another cell it is a tap of its own.
     const bool press = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
     if (watched != Panel || (!press && type != QEvent::MouseButtonRelease))
         return false;
@@ -88,9 +91,12 @@ bool Touch_Reach_Filter::eventFilter(QObject *watched, QEvent *event)
     if (target < 0)
         return false;
     QWidget *cell = shown[static_cast<std::size_t>(target)];
+    const QEvent::Type as = type == QEvent::MouseButtonDblClick && !T_Application::Second_Press_Of(cell)
+                                ? QEvent::MouseButtonPress
+                                : type;
     Held = cell;
     Held_At = Clamp_Into(at, boxes[static_cast<std::size_t>(target)]) - cell->pos();
-    QMouseEvent pressed(type, Held_At, cell->mapToGlobal(QPointF(Held_At)), mouse.button(), mouse.buttons(),
+    QMouseEvent pressed(as, Held_At, cell->mapToGlobal(QPointF(Held_At)), mouse.button(), mouse.buttons(),
                         mouse.modifiers(), mouse.pointingDevice());
     QCoreApplication::sendEvent(cell, &pressed);
     return true;

@@ -154,13 +154,22 @@ else
     exec_name=$(desktop_key Exec | cut -d' ' -f1)
     [ -x "$root/usr/bin/$exec_name" ] || fail "Exec=$exec_name is not a program in usr/bin"
     [ "$(desktop_key Icon)" = "$app_id" ] || fail "Icon=$(desktop_key Icon), expected $app_id"
-    # The second way in, for a whiteboard or a projector: the same program in full screen.
-    [ "$(desktop_key Actions)" = "fullscreen;" ] || fail "Actions=$(desktop_key Actions), expected fullscreen;"
-    action="Desktop Action fullscreen"
-    [ "$(desktop_key Name "$action")" = "Rytmownik na pełnym ekranie" ] \
-        || fail "the full-screen action is named '$(desktop_key Name "$action")'"
-    [ "$(desktop_key Exec "$action")" = "$exec_name --fullscreen" ] \
-        || fail "the full-screen action runs '$(desktop_key Exec "$action")'"
+    # Other ways in: the same program in full screen, for a whiteboard or a projector, and
+    # in Ukrainian or English on a desktop of another language. Action, name, options.
+    [ "$(desktop_key Actions)" = "fullscreen;ukrainian;english;" ] \
+        || fail "Actions=$(desktop_key Actions), expected fullscreen;ukrainian;english;"
+    for row in "fullscreen|Rytmownik na pełnym ekranie|--fullscreen" "ukrainian|Українською|--lang=uk" \
+        "english|In English|--lang=en"; do
+        IFS='|' read -r id name options <<<"$row"
+        action="Desktop Action $id"
+        [ "$(desktop_key Name "$action")" = "$name" ] \
+            || fail "the $id action is named '$(desktop_key Name "$action")'"
+        for lang in pl uk en; do
+            [ -n "$(desktop_key "Name\\[$lang\\]" "$action")" ] || fail "the $id action has no name in $lang"
+        done
+        [ "$(desktop_key Exec "$action")" = "$exec_name $options" ] \
+            || fail "the $id action runs '$(desktop_key Exec "$action")'"
+    done
 fi
 
 # Every square icon of the artwork, in its size's folder under the application's name.

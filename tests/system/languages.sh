@@ -27,11 +27,11 @@ rytm_start_atspi
 
 # The names each language gives the menu bar, the bottom and the cells, before a game.
 names_pl=("Rozpocznij grę" "Wiem" "Nie wiem" "Poziom 1" "Poziom 7" "Zasady gry" "Szlaczek"
-    "miejsce 1, zakryte" "liczba odkrytych miejsc 0")
-names_uk=("Почати гру" "Знаю" "Не знаю" "Рівень 1" "Рівень 7" "Правила гри" "Візерунок"
-    "місце 1, закрите" "відкрито місць 0")
+    "miejsce 1, zakryte" "odkryto 0 miejsc")
+names_uk=("Почни гру" "Знаю" "Не знаю" "Рівень 1" "Рівень 7" "Правила гри" "Візерунок"
+    "місце 1, закрите" "відкрито 0 місць")
 names_en=("Start the game" "I know" "I don’t know" "Level 1" "Level 7" "How to play" "Pattern"
-    "place 1, covered" "places uncovered 0")
+    "place 1, covered" "0 places uncovered")
 
 # Starts the program with the locale variables given (the others unset) and its options.
 start_in() {
@@ -67,7 +67,7 @@ for run in "${runs[@]}"; do
     # shellcheck disable=SC2086 # the options are words
     start_in "$locale" $options
     main=$(rytm_wait_window '^Rytmownik$' 794x570 20) || exit 1
-    rytm_wait_splash_gone
+    rytm_wait_splash_gone || rytm_fail "LANG=$locale $options: the splash stays up"
     declare -n wanted="names_$want"
     reader has "${wanted[@]}" --wait 30 \
         || { reader names >"$RYTM_TMP/names.txt"; rytm_fail "LANG=$locale $options: not in $want: $(head -n 60 "$RYTM_TMP/names.txt")"; }

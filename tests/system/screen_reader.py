@@ -9,6 +9,8 @@
     screen_reader.py count REGEX [--in NAME]   how many names match REGEX
     screen_reader.py extents REGEX [--in NAME] the screen rectangle a screen reader is given
                                                for that control: x y width height
+    screen_reader.py tiny SIZE [--in NAME]     every showing control whose screen rectangle is
+                                               narrower or lower than SIZE: role, name, x y w h
     (--in looks only inside the control named NAME, such as "Szlaczek")
     screen_reader.py listen SECONDS            prints "ready", then for that long every event
                                                of names and focus: type, then the source's name
@@ -122,6 +124,16 @@ def main(argv):
                 if name not in names:
                     print(f"missing: {name}", file=sys.stderr)
             return 1
+        return 0
+
+    if command == "tiny":
+        size = int(args[0])
+        for control in poll(lambda: controls(inside) or None, wait) or []:
+            if not control.getState().contains(pyatspi.STATE_SHOWING):
+                continue
+            box = control.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            if box.width < size or box.height < size:
+                print(f"{control.getRoleName()}\t{control.name}\t{box.x} {box.y} {box.width} {box.height}")
         return 0
 
     pattern = re.compile(args[0])

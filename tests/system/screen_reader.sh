@@ -25,13 +25,13 @@ rytm_start_xvfb 96
 rytm_start_atspi
 rytm_start_program "$program"
 main=$(rytm_wait_window '^Rytmownik$' 794x570 20) || exit 1
-rytm_wait_splash_gone
+rytm_wait_splash_gone || rytm_fail "the splash stays up"
 
 # Every control of the menu bar and the bottom, and the cells, are named in Polish.
 reader has "Rozpocznij grę" "Wiem" "Nie wiem" "Rozgrzewka" \
     "Poziom 1" "Poziom 2" "Poziom 3" "Poziom 4" "Poziom 5" "Poziom 6" "Poziom 7" \
     "Wycisz dźwięki" "Zasady gry" "Przewijanie szlaczka" "Szlaczek" "Miejsca odkryte" \
-    "miejsce 1, zakryte" "miejsce 16, zakryte" "liczba odkrytych miejsc 0" --wait 30 \
+    "miejsce 1, zakryte" "miejsce 16, zakryte" "odkryto 0 miejsc" --wait 30 \
     || { reader names >"$RYTM_TMP/names.txt"; rytm_fail "the accessible tree lacks names: $(grep -v "^list item" "$RYTM_TMP/names.txt" | tail -n 90)"; }
 
 # Keys alone: the rules go, Start, then two rows down to the border window and uncover.
@@ -74,10 +74,10 @@ esac
 # The names of the shipped pictograms are in the store's list.
 cut -f4 "$here/../../art/pictograms.tsv" | grep -qxF "${told#miejsce 1, }" \
     || rytm_fail "'${told#miejsce 1, }' is not a name of the store"
-reader has "liczba odkrytych miejsc 1" || rytm_fail "the count is not told"
+reader has "odkryto 1 miejsce" || rytm_fail "the count is not told"
 heard "^(focus:|object:state-changed:focused)${tab}miejsce 1, " || rytm_fail "the mark on place 1 was not told as focus"
 heard "^object:property-change:accessible-name${tab}$told\$" || rytm_fail "the uncovering was not told as an event"
-heard "^object:property-change:accessible-name${tab}liczba odkrytych miejsc 1\$" || rytm_fail "the new count was not told"
+heard "^object:property-change:accessible-name${tab}odkryto 1 miejsce\$" || rytm_fail "the new count was not told"
 
 # A screen reader's press on a covered cell uncovers it through the same handler. The
 # cell is the first free one after place 2: a question may stand on any of the first few.
@@ -87,7 +87,7 @@ place=${place%%,*}
 reader press "^miejsce $place, zakryte\$" --in Szlaczek || rytm_fail "no press on place $place"
 reader match "^miejsce $place, (?!zakryte|zablokowane)" --in Szlaczek >/dev/null \
     || rytm_fail "the press did not uncover place $place"
-reader has "liczba odkrytych miejsc 2" || rytm_fail "the count after the press is not told"
+reader has "odkryto 2 miejsca" || rytm_fail "the count after the press is not told"
 
 # Up to the strip, its first cell (place 1, uncovered) answers the current question.
 xdotool key Up Home space

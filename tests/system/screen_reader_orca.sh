@@ -26,8 +26,9 @@ chmod 700 "$XDG_RUNTIME_DIR"
 
 # A Polish locale built here, so that Orca speaks its own words in Polish too.
 mkdir -p "$RYTM_TMP/locale"
+[ -e /usr/share/i18n/locales/pl_PL ] || rytm_skip "the locales package is not installed"
 localedef -i pl_PL -f UTF-8 "$RYTM_TMP/locale/pl_PL.UTF-8" >"$RYTM_TMP/localedef.log" 2>&1 \
-    || rytm_skip "no Polish locale can be built: $(tail -n 3 "$RYTM_TMP/localedef.log")"
+    || rytm_fail "no Polish locale can be built: $(tail -n 3 "$RYTM_TMP/localedef.log")"
 export LOCPATH=$RYTM_TMP/locale
 export LANG=pl_PL.UTF-8 LC_ALL=pl_PL.UTF-8 LANGUAGE=pl
 
@@ -75,7 +76,7 @@ dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$RYTM_TMP/bus.ad
 started+=($!)
 for _ in $(seq 1 50); do [ -s "$RYTM_TMP/bus.address" ] && break; sleep 0.1; done
 DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$RYTM_TMP/bus.address")
-[ -n "$DBUS_SESSION_BUS_ADDRESS" ] || rytm_skip "no D-Bus session bus can start: $(cat "$RYTM_TMP/bus.log")"
+[ -n "$DBUS_SESSION_BUS_ADDRESS" ] || rytm_fail "no D-Bus session bus can start: $(cat "$RYTM_TMP/bus.log")"
 export DBUS_SESSION_BUS_ADDRESS
 openbox --sm-disable >"$RYTM_TMP/openbox.log" 2>&1 &
 started+=($!)
@@ -88,10 +89,11 @@ for _ in $(seq 1 50); do
     [ -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ] && break
     sleep 0.1
 done
-[ -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ] || rytm_skip "speech-dispatcher did not start: $(tail -n 5 "$RYTM_TMP/speechd.log")"
+[ -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ] || rytm_fail "speech-dispatcher did not start: $(tail -n 5 "$RYTM_TMP/speechd.log")"
 
 # Orca runs once per user, and a new one ends the one that runs: a test run beside
-# another (or beside the user's own Orca) would cut one of them off.
+# another (or beside the user's own Orca) would cut one of them off. It is skipped then,
+# as where Orca is missing (and fails in CI, where no other runs).
 pgrep -u "$(id -u)" -x orca >/dev/null && rytm_skip "another Orca runs as this user"
 log=$RYTM_TMP/orca.log
 # Orca writes its debug log through a block buffer: what it said last would wait in the
@@ -114,7 +116,7 @@ for _ in $(seq 1 100); do
     grep -qa 'SPEECH OUTPUT' "$log" 2>/dev/null && break
     sleep 0.1
 done
-grep -qa 'SPEECH OUTPUT' "$log" 2>/dev/null || rytm_skip "Orca did not start speaking: $(tail -n 5 "$RYTM_TMP/orca.out")"
+grep -qa 'SPEECH OUTPUT' "$log" 2>/dev/null || rytm_fail "Orca did not start speaking: $(tail -n 5 "$RYTM_TMP/orca.out")"
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 # No sound server in this home: the program plays silently instead of waiting for one.
@@ -122,7 +124,7 @@ export PULSE_SERVER=unix:$RYTM_TMP/no-sound-server
 rytm_start_program "$program"
 started+=("$RYTM_PROGRAM_PID")
 main=$(rytm_wait_window '^Rytmownik$' 794x570 20) || exit 1
-rytm_wait_splash_gone
+rytm_wait_splash_gone || rytm_fail "the splash stays up"
 
 spoken() { grep -a 'SPEECH OUTPUT' "$log" | sed "s/^.*SPEECH OUTPUT: *//"; }
 mark=0

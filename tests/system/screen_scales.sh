@@ -50,10 +50,12 @@ for row in "${cases[@]}"; do
 
     # The splash, at the same scale, fades away over the rules.
     splash_size=$(awk -v s="$scale" 'BEGIN { printf "%dx%d", 800 * s + 0.5, 600 * s + 0.5 }')
+    gone=
     for i in $(seq 1 100); do
-        rytm_find_window '' "$splash_size" >/dev/null || break
+        rytm_find_window '' "$splash_size" >/dev/null || { gone=1; break; }
         sleep 0.1
     done
+    [ -n "$gone" ] || rytm_fail "the splash ($splash_size) stays up at scale $scale"
     rytm_grab "$main" "$RYTM_TMP/rules.xwd"
     convert "xwd:$RYTM_TMP/rules.xwd" "$RYTM_TMP/rules_$scale.png" || rytm_fail "cannot read the grab"
 

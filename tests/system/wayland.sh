@@ -36,15 +36,12 @@ for scale in 1 2; do
     rm -f "$RYTM_TMP"/wayland-screenshot*.png
     (cd "$RYTM_TMP" && weston-screenshooter >/dev/null 2>&1)
     shot=$(ls "$RYTM_TMP"/wayland-screenshot*.png 2>/dev/null | head -n 1)
-    if [ -n "$shot" ]; then
-        got=$(count_colour "$shot" "$header_colour")
-        want=$((header_pixels * scale * scale))
-        echo "rules header: $got pixels of $header_colour, about $want expected"
-        [ "$got" -ge $((want * 8 / 10)) ] && [ "$got" -le $((want * 12 / 10)) ] \
-            || rytm_fail "the rules are not on screen at scale $scale ($got pixels of the header, $want expected)"
-    else
-        echo "no screenshot from weston: the picture is not checked"
-    fi
+    [ -n "$shot" ] || rytm_fail "weston wrote no screenshot at scale $scale: $(tail -n 5 "$RYTM_TMP/weston.log")"
+    got=$(count_colour "$shot" "$header_colour")
+    want=$((header_pixels * scale * scale))
+    echo "rules header: $got pixels of $header_colour, about $want expected"
+    [ "$got" -ge $((want * 8 / 10)) ] && [ "$got" -le $((want * 12 / 10)) ] \
+        || rytm_fail "the rules are not on screen at scale $scale ($got pixels of the header, $want expected)"
 
     kill "$RYTM_PROGRAM_PID"
     wait "$RYTM_PROGRAM_PID" 2>/dev/null

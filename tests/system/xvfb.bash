@@ -53,7 +53,11 @@ rytm_fail() {
     exit 1
 }
 
+# Skips the test (exit 77) where a tool it needs is not installed; in CI (where CI is
+# set) every tool is installed, so a missing one fails the run rather than letting it
+# pass without testing anything. A tool that is there but does not work always fails.
 rytm_skip() {
+    [ -n "${CI:-}" ] && rytm_fail "$* (a missing tool fails in CI)"
     echo "SKIP: $*" >&2
     exit 77
 }
@@ -84,7 +88,7 @@ rytm_start_xvfb() {
     local dpi=$1 size=${2:-1024x768} n tries
     rytm_need Xvfb xrdb
     for tries in 1 2 3; do
-        n=$(rytm_free_display) || rytm_skip "no free display number"
+        n=$(rytm_free_display) || rytm_fail "no free display number"
         Xvfb ":$n" -screen 0 "${size}x24" -dpi "$dpi" -noreset -nolisten tcp \
             >"$RYTM_TMP/xvfb.log" 2>&1 &
         RYTM_XVFB_PID=$!
@@ -123,8 +127,11 @@ rytm_start_weston() {
         # This back end takes the output's size in logical pixels.
         width=$((width / scale)) height=$((height / scale))
     fi
-    weston --backend="$backend-backend.so" --use-pixman --width="$width" --height="$height" \
-        --scale="$scale" --socket="$socket" --idle-time=0 --debug >"$RYTM_TMP/weston.log" 2>&1 &
+    # No panel: its terminal launcher stands where the tests park the pointer (0, 0), and
+    # a click that reached weston there opened a terminal over the game.
+    printf '[shell]\npanel-position=none\n' >"$RYTM_TMP/weston.ini"
+    weston --config="$RYTM_TMP/weston.ini" --backend="$backend-backend.so" --use-pixman --width="$width" \
+        --height="$height" --scale="$scale" --socket="$socket" --idle-time=0 --debug >"$RYTM_TMP/weston.log" 2>&1 &
     RYTM_WESTON_PID=$!
     for i in $(seq 1 100); do
         if [ -S "$XDG_RUNTIME_DIR/$socket" ]; then
@@ -259,18 +266,19 @@ rytm_full_screen_point() {
         printf "%d %d\n", (x + ox) * f, (y + oy) * f }'
 }
 
-# Waits (up to 10 s) until the splash, the 800 x 600 window, has faded away.
+# Waits (up to 10 s) until the splash, the 800 x 600 window (or the size given, at another
+# scale), has faded away.
 rytm_wait_splash_gone() {
-    local i
+    local size=${1:-800x600} i
     for i in $(seq 1 100); do
-        rytm_find_window '' 800x600 >/dev/null || return 0
+        rytm_find_window '' "$size" >/dev/null || return 0
         sleep 0.1
     done
     return 1
 }
 
 # Starts at-spi2-core's accessibility bus on the session bus, stopped when the test ends
-# (skips when it is missing or does not start), and turns Qt's bridge to it on for the
+# (skips when it is not installed, fails when it does not start), and turns Qt's bridge to it on for the
 # programs started after it. Sets RYTM_ATSPI_PID.
 rytm_start_atspi() {
     local launcher=/usr/libexec/at-spi-bus-launcher bus= _
@@ -284,7 +292,7 @@ rytm_start_atspi() {
         [ -n "$bus" ] && break
         sleep 0.1
     done
-    [ -n "$bus" ] || rytm_skip "the AT-SPI bus did not start: $(cat "$RYTM_TMP/at-spi.log")"
+    [ -n "$bus" ] || rytm_fail "the AT-SPI bus did not start: $(cat "$RYTM_TMP/at-spi.log")"
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 }
 
@@ -322,7 +330,7 @@ rytm_open_game() {
     rytm_start_xvfb 96
     rytm_start_program "$1"
     RYTM_MAIN=$(rytm_wait_window '^Rytmownik$' 794x570 20) || exit 1
-    rytm_wait_splash_gone
+    rytm_wait_splash_gone || rytm_fail "the splash stays up"
     xdotool mousemove --window "$RYTM_MAIN" 400 300 click 1
     rytm_wait_pixel "$RYTM_MAIN" 400 350 is 611F1F 10 || rytm_fail "the rules did not go away"
 }
