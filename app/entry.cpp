@@ -73,7 +73,7 @@ int Run_Program(int argc, char **argv, const std::function<void(T_Form &)> &star
     const Display_Metrics display = Current_Display();
     const Display_Decision decision = Decide_Display(display);
     if (decision.Verdict == Display_Verdict::Run && decision.Scale != display.Scale)
-        Apply_Screen_Scale(QGuiApplication::primaryScreen(), decision.Scale);
+        Screen_Scale_Owner::Set_Game_Scale(QGuiApplication::primaryScreen(), decision.Scale);
     // On a display the game refuses, its box comes first and no splash at all.
     std::unique_ptr<T_Ue> splash;
     // Where the window system stacks new windows above older ones and takes no request

@@ -9,8 +9,11 @@
 // variables do it once, at start. This is the call they end in.
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/private/qhighdpiscaling_p.h>
+#include <qpa/qplatformscreen.h>
 #include <qpa/qplatformwindow.h>
 #include <qpa/qwindowsysteminterface.h>
+
+#include <QHash>
 
 #include <utility>
 #include <vector>
@@ -27,6 +30,16 @@ qreal User_Global_Factor()
     return ok && factor > 0 ? factor : 1.0;
 }
 
+// The slot of the toolkit's window of a widget that follows a move to another screen.
+constexpr char Widget_Window_Screen_Change[] = "handleScreenChange()";
+
+// Each screen whose scale the game changed, with the scale it had of its own.
+QHash<const QScreen *, qreal> &Own_Scales()
+{
+    static QHash<const QScreen *, qreal> scales;
+    return scales;
+}
+
 } // namespace
 
 QSize Device_Size(const QSize &size, qreal scale)
@@ -36,7 +49,11 @@ QSize Device_Size(const QSize &size, qreal scale)
 
 QSize Device_Size(const QScreen &screen)
 {
-    return Device_Size(screen.geometry().size(), screen.devicePixelRatio());
+    // The window system's own size, at its own ratio (a Wayland output's buffer scale),
+    // rather than the logical size, rounded at the toolkit's scale, multiplied back.
+    const QPlatformScreen *native = screen.handle();
+    return native ? Device_Size(native->geometry().size(), native->devicePixelRatio())
+                  : Device_Size(screen.geometry().size(), screen.devicePixelRatio());
 }
 
 qreal Screen_Scale(const QScreen *screen)
@@ -83,11 +100,73 @@ void Apply_Screen_Scale(QScreen *screen, qreal factor)
             // Wayland compositor holds a window to the size of its state).
             window->setGeometry(QRect(window->geometry().topLeft(), size));
         }
-        // What a move to another screen sends: every widget learns its new ratio and
-        // the window's backing store is made again at it and painted whole.
-        QEvent changed(QEvent::ScreenChangeInternal);
-        QCoreApplication::sendEvent(window, &changed);
+        // What a move to another screen does: every widget learns its new ratio and the
+        // window's backing store is made again at it and painted whole. A widget's window
+        // does it in a slot of its own, which the screen event alone does not reach: a
+        // window that keeps its logical size would go on showing its old buffer.
+        if (window->metaObject()->indexOfSlot(Widget_Window_Screen_Change) >= 0) {
+            QMetaObject::invokeMethod(window, "handleScreenChange", Qt::DirectConnection);
+        } else {
+            QEvent changed(QEvent::ScreenChangeInternal);
+            QCoreApplication::sendEvent(window, &changed);
+        }
     }
+}
+
+qreal Screen_Scale_Owner::Own_Scale(const QScreen *screen)
+{
+    return Own_Scales().value(screen, Screen_Scale(screen));
+}
+
+void Screen_Scale_Owner::Set_Game_Scale(QScreen *screen, qreal factor)
+{
+    if (!screen || !(factor > 0))
+        return;
+    const qreal own = Own_Scale(screen);
+    if (qFuzzyCompare(factor, own)) {
+        Give_Back(screen);
+        return;
+    }
+    Own_Scales().insert(screen, own);
+    Apply_Screen_Scale(screen, factor);
+}
+
+void Screen_Scale_Owner::Give_Back(QScreen *screen)
+{
+    const auto own = Own_Scales().constFind(screen);
+    if (own == Own_Scales().cend())
+        return;
+    const qreal scale = *own;
+    Own_Scales().erase(own);
+    Apply_Screen_Scale(screen, scale);
+}
+
+void Screen_Scale_Owner::Give_Back_All()
+{
+    for (QScreen *screen : QGuiApplication::screens())
+        Give_Back(screen);
+    Own_Scales().clear();
+}
+
+QRect Device_Geometry(const QWindow &window)
+{
+    return window.handle() ? window.handle()->geometry() : QRect();
+}
+
+void Fill_Screen_Natively(QWindow &window)
+{
+    if (window.handle() && window.screen() && window.screen()->handle())
+        window.handle()->setGeometry(window.screen()->handle()->geometry());
+}
+
+QRect Device_Rect(const QWindow &window, const QRect &logical)
+{
+    if (!window.handle())
+        return logical;
+    const qreal factor = QHighDpiScaling::factor(&window);
+    return {window.handle()->geometry().topLeft()
+                + QHighDpi::scale(logical.topLeft() - window.geometry().topLeft(), factor),
+            QHighDpi::scale(logical.size(), factor)};
 }
 
 } // namespace rytm

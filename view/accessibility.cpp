@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/accessibility.h"
 
+#include "app/screen_scale.h"
 #include "assets/artwork_draw.h"
 #include "assets/pictogram_names.h"
 #include "game/place_state.h"
@@ -13,8 +14,6 @@
 #include <QScrollBar>
 #include <QTextDocumentFragment>
 #include <QWindow>
-#include <QtGui/private/qhighdpiscaling_p.h>
-#include <qpa/qplatformwindow.h>
 
 #include <algorithm>
 #include <array>
@@ -194,10 +193,7 @@ public:
         const QWindow *window = Window();
         if (!window || !logical.isValid())
             return logical;
-        const qreal factor = QHighDpiScaling::factor(window);
-        return {window->handle()->geometry().topLeft()
-                    + QHighDpi::scale(logical.topLeft() - window->geometry().topLeft(), factor),
-                QHighDpi::scale(logical.size(), factor)};
+        return Device_Rect(*window, logical);
     }
 
 private:
