@@ -42,6 +42,16 @@ constexpr double Fit_Scale(const QSize &screen, const QSize &content)
     return fit > 1.0 ? fit : 1.0;
 }
 
+// The scale of the window on a screen of `device` pixels whose own scale is `own`: the
+// screen's own, unless the window does not fit there, then the largest at which it
+// fits, never below 1. The start-up's rule, and the rule on any screen the window is
+// moved to or that changes under it.
+constexpr double Windowed_Scale(double own, const QSize &device)
+{
+    const double fit = Fit_Scale(device, {Form_Outer_Width, Form_Outer_Height});
+    return own > fit ? fit : own;
+}
+
 // The display the start-up checks: the real one unless a test has put its own.
 Display_Metrics Current_Display();
 
@@ -66,8 +76,7 @@ constexpr Display_Decision Decide_Display(const Display_Metrics &d)
         return {Display_Verdict::Refuse_Resolution, d.Scale};
     if (d.Width < Min_Screen_Width || d.Height < Min_Screen_Height)
         return {Display_Verdict::Refuse_Size, d.Scale};
-    const double fit = Fit_Scale({d.Width, d.Height}, {Form_Outer_Width, Form_Outer_Height});
-    return {Display_Verdict::Run, d.Scale > fit ? fit : d.Scale};
+    return {Display_Verdict::Run, Windowed_Scale(d.Scale, {d.Width, d.Height})};
 }
 
 // Puts a display in place of the real one while it lives (tests).

@@ -399,11 +399,22 @@ private:
     void Take_Screen();
     // The window's fixed size and its place, as before full screen.
     void Take_Windowed_Size();
+    // The screen under the window changed, or another screen holds it now: the scale,
+    // the size and the place follow, windowed and in full screen.
+    void Follow_Screen();
+    // The screen whose changes of size the window follows.
+    void Watch_Screen(QScreen *screen);
+    // Moves the window only as far as it takes to stand whole on its screen.
+    void Keep_On_Screen();
 
     bool Full_Screen = false;
     bool Size_Back_Pending = false; // full screen is left, the window system has not said so yet
     std::optional<QPoint> Windowed_Place; // where the window stood before it filled the screen
     std::vector<Qt::WindowState> Unanswered_Requests; // states asked of the window system, oldest first
+    QPointer<QScreen> Shown_On;                       // the screen the window stood on, watched
+    QMetaObject::Connection Screen_Watch;             // its changes of size
+    bool Following_Screen = false;                    // a change of screen is being followed
+    bool Follow_Screen_Again = false;                 // and another came meanwhile
 
     Sound_Player *Player = nullptr;
     bool Unanswerable_Told = false; // the message of Tell_Unanswerable stands

@@ -10,25 +10,16 @@
 #include "game/uGame.h"
 
 #include <QGuiApplication>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QWindow>
-#include <qpa/qplatformscreen.h>
-#include <qpa/qplatformwindow.h>
 #include <xcb/xcb.h>
 
 #include <cstdlib>
 
 #include <algorithm>
-#include <optional>
 
 namespace rytm {
-
-namespace {
-
-// The scale the screen had before the game filled it, while it does.
-std::optional<qreal> Windowed_Scale;
-
-} // namespace
 
 QPoint Centre_Offset(const QSize &outer, const QSize &content)
 {
@@ -36,24 +27,24 @@ QPoint Centre_Offset(const QSize &outer, const QSize &content)
             std::max(0, (outer.height() - content.height()) / 2)};
 }
 
-bool Enter_Full_Screen_Scale(QScreen *screen)
+void Enter_Full_Screen_Scale(QScreen *screen)
 {
-    if (!screen || Windowed_Scale)
-        return false;
-    Windowed_Scale = screen->devicePixelRatio();
-    Apply_Screen_Scale(screen, Fit_Scale(Device_Size(*screen), {Client_Width, Client_Height}));
-    return true;
+    if (screen)
+        Screen_Scale_Owner::Set_Game_Scale(screen, Fit_Scale(Device_Size(*screen), {Client_Width, Client_Height}));
 }
 
 void Leave_Full_Screen_Scale(QScreen *screen)
 {
-    if (!screen || !Windowed_Scale)
-        return;
-    Apply_Screen_Scale(screen, *Windowed_Scale);
-    Windowed_Scale.reset();
+    if (screen)
+        Screen_Scale_Owner::Set_Game_Scale(
+            screen, Windowed_Scale(Screen_Scale_Owner::Own_Scale(screen), Device_Size(*screen)));
 }
 
 namespace {
+
+// A window on the border of two monitors of different sizes could be handed from one to
+// the other by each new scale; it stays where the last of these rounds leaves it.
+constexpr int Follow_Screen_Rounds = 3;
 
 // Whether a window manager looks after the windows of the X display: one that follows
 // the desktop's conventions names itself on the root window. Without one, a window asked
@@ -165,10 +156,8 @@ void T_Form::Take_Screen()
 {
     // Without a window manager the window takes the screen itself, in the screen's own
     // pixels, as the scaled size may round a pixel short.
-    QScreen *shown_on = screen();
-    QWindow *window = windowHandle();
-    if (!Window_System_Places_Windows() && shown_on && window && window->handle())
-        window->handle()->setGeometry(shown_on->handle()->geometry());
+    if (!Window_System_Places_Windows() && windowHandle())
+        Fill_Screen_Natively(*windowHandle());
     Place_Content();
 }
 
@@ -176,13 +165,81 @@ void T_Form::Take_Windowed_Size()
 {
     setFixedSize(Client_Width, Client_Height);
     // A window system that places windows puts the window back itself; moved again here,
-    // it would stand off by its frame.
-    if (Window_System_Places_Windows())
+    // it would stand off by its frame. Only where the screen has changed meanwhile and
+    // the old place is no longer whole on it is the window moved in.
+    if (Window_System_Places_Windows()) {
+        Keep_On_Screen();
         return;
-    if (Windowed_Place)
+    }
+    const QScreen *shown_on = screen();
+    // The place it had, unless that is on another screen than the one it stands on now.
+    if (Windowed_Place && (!shown_on || shown_on->geometry().contains(*Windowed_Place)))
         move(*Windowed_Place);
-    else if (const QScreen *shown_on = screen())
+    else if (shown_on)
         move(shown_on->availableGeometry().center() - rect().center());
+    Keep_On_Screen();
+}
+
+void T_Form::Watch_Screen(QScreen *screen)
+{
+    if (screen == Shown_On)
+        return;
+    disconnect(Screen_Watch);
+    Screen_Watch = {};
+    Shown_On = screen;
+    if (screen)
+        Screen_Watch = connect(screen, &QScreen::geometryChanged, this, &T_Form::Follow_Screen);
+}
+
+void T_Form::Follow_Screen()
+{
+    // A window grown by its new scale may reach into the next monitor and be told it
+    // stands there now: that is followed once this round is done.
+    if (Following_Screen) {
+        Follow_Screen_Again = true;
+        return;
+    }
+    const QScopedValueRollback<bool> following(Following_Screen, true);
+    for (int round = 0; round < Follow_Screen_Rounds; ++round) {
+        Follow_Screen_Again = false;
+        QScreen *now = screen();
+        if (!now)
+            return;
+        // The screen left behind (a move to another monitor, or one unplugged) gets its
+        // own scale back; the one the window stands on now, or whose size changed, gets
+        // the scale of the window's rule there.
+        if (Shown_On && Shown_On != now)
+            Screen_Scale_Owner::Give_Back(Shown_On);
+        Watch_Screen(now);
+        if (Full_Screen) {
+            Enter_Full_Screen_Scale(now);
+            Take_Screen();
+        } else if (!Size_Back_Pending) {
+            Leave_Full_Screen_Scale(now);
+            Keep_On_Screen();
+        }
+        Place_Content();
+        if (!Follow_Screen_Again)
+            return;
+    }
+}
+
+void T_Form::Keep_On_Screen()
+{
+    const QScreen *shown_on = screen();
+    if (!shown_on || !isVisible())
+        return;
+    const QRect room = shown_on->availableGeometry();
+    const QRect frame = frameGeometry();
+    if (room.contains(frame))
+        return;
+    // As far in as it must, and no further: on a screen smaller than the window its
+    // corner, where the controls start, stays on the screen.
+    const auto within = [](int at, int low, int length, int room_length) {
+        return std::max(low, std::min(at, low + room_length - length));
+    };
+    move(within(frame.x(), room.x(), frame.width(), room.width()),
+         within(frame.y(), room.y(), frame.height(), room.height()));
 }
 
 void T_Form::changeEvent(QEvent *event)

@@ -14,10 +14,10 @@ namespace rytm {
 QPoint Centre_Offset(const QSize &outer, const QSize &content);
 
 // Draws every window of `screen` at the scale at which the game's window fills it
-// (Fit_Scale of app/display.h, over the screen's device pixels), remembering the scale
-// it had; false when it was drawn so already.
-bool Enter_Full_Screen_Scale(QScreen *screen);
-// Gives the screen back the scale it had before.
+// (Fit_Scale of app/display.h, over the screen's device pixels).
+void Enter_Full_Screen_Scale(QScreen *screen);
+// Gives the screen the scale of the window that is not full screen: the start-up's rule
+// over the screen's own scale (Windowed_Scale of app/display.h).
 void Leave_Full_Screen_Scale(QScreen *screen);
 
 } // namespace rytm

@@ -3,6 +3,7 @@
 // events to the handlers. Nothing here is moved or resized later.
 #include "game/uGame.h"
 
+#include "app/screen_scale.h"
 #include "assets/artwork.h"
 #include "assets/artwork_draw.h"
 #include "assets/sound_player.h"
@@ -397,7 +398,11 @@ T_Form::T_Form(QWidget *parent, bool run_form_create)
         Player->Set_Folder(Base_S);
 }
 
-T_Form::~T_Form() = default;
+T_Form::~T_Form()
+{
+    // Every screen the game drew at a scale of its own gets its own scale back.
+    Screen_Scale_Owner::Give_Back_All();
+}
 
 void T_Form::Build_Layout()
 {
@@ -753,6 +758,11 @@ bool T_Form::event(QEvent *event)
         // Told as the state is asked for, before the window system answers.
         connect(windowHandle(), &QWindow::windowStateChanged, this, &T_Form::Window_State_Changed,
                 Qt::UniqueConnection);
+        // A move to another screen, or the screen going away, is followed; the screen it
+        // comes up on has its scale from the start-up already.
+        connect(windowHandle(), &QWindow::screenChanged, this, &T_Form::Follow_Screen, Qt::UniqueConnection);
+        if (!Shown_On)
+            Watch_Screen(screen());
     }
     return QWidget::event(event);
 }
