@@ -69,6 +69,9 @@ QImage Enlarged(const QImage &one)
 // times that of the scale-1 drawing enlarged.
 constexpr double Sharper_By = 2;
 
+// Qt keeps a widget's device pixel ratio in 16.16 fixed point.
+constexpr double Ratio_Step = 1.0 / 65536;
+
 } // namespace
 
 // A new scale takes the shown window there whole: the same logical size, its device
@@ -81,24 +84,27 @@ TEST_F(Window_Test, ApplyScreenScaleRedrawsTheWindow)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
     f.Draw_Cells(Region_Name(Region_Border), 0, Window_Cells);
     const qreal old = Screen_Scale(Primary());
-    for (const qreal scale : {2.0, 1.5, 3.0, old}) {
+    // Whole and fractional scales, 1.8 of a 1920 x 1080 screen at 200 %, and full screen's
+    // on a 1920 x 1080 one.
+    for (const qreal scale : {2.0, 1.5, 1.25, 1.75, 1.8, 1080.0 / 570, 3.0, old}) {
         SCOPED_TRACE(scale);
         Apply_Screen_Scale(Primary(), scale);
         EXPECT_DOUBLE_EQ(Screen_Scale(Primary()), scale);
-        EXPECT_DOUBLE_EQ(f.devicePixelRatio(), scale);
+        // A widget's ratio is the screen's to within the toolkit's fixed-point step.
+        EXPECT_NEAR(f.devicePixelRatio(), scale, Ratio_Step);
         EXPECT_EQ(f.size(), QSize(794, 570));
         const QPixmap shot = f.grab();
         EXPECT_EQ(shot.size(), (QSizeF(794, 570) * scale).toSize());
         // The cell was drawn before the change: painting it draws it again at the new ratio.
         const QImage cell = f.Border_Cell[0]->grab().toImage();
-        EXPECT_EQ(f.Border_Cell[0]->Picture().devicePixelRatio(), scale);
+        EXPECT_NEAR(f.Border_Cell[0]->Picture().devicePixelRatio(), scale, Ratio_Step);
         EXPECT_EQ(f.Border_Cell[0]->Picture().size(), (QSizeF(40, 40) * scale).toSize());
         EXPECT_EQ(cell.size(), (QSizeF(40, 40) * scale).toSize());
         // So are the window's pictures and button strips, from their drawing at the scale.
         f.i_Help->grab();
         f.tb_Start->grab();
-        EXPECT_EQ(f.i_Help->Picture().devicePixelRatio(), scale);
-        EXPECT_EQ(f.tb_Start->Glyph().devicePixelRatio(), scale);
+        EXPECT_NEAR(f.i_Help->Picture().devicePixelRatio(), scale, Ratio_Step);
+        EXPECT_NEAR(f.tb_Start->Glyph().devicePixelRatio(), scale, Ratio_Step);
         EXPECT_EQ(f.tb_Start->sizeHint(), QSize(55, 56));
     }
 }
