@@ -23,7 +23,7 @@ RYTM_TEST_PACKAGES=(
     pulseaudio pulseaudio-utils
     dbus dbus-user-session dbus-x11 at-spi2-core python3-pyatspi
     orca speech-dispatcher python3-gi gir1.2-atspi-2.0 gir1.2-gtk-3.0 gir1.2-wnck-3.0 openbox locales
-    wmctrl tint2
+    wmctrl tint2 xserver-xephyr
     clang libclang-rt-dev
     ccache
 )

@@ -20,21 +20,8 @@ colour_count_bar=611F1F
 colour_window=FCE99A # the window's own colour, in the margins of full screen
 count_bar="400 350"  # a point of the game panel's dark count bar, in the layout
 
-# Polls a command for up to 10 s.
-wait_until() {
-    local i
-    for i in $(seq 1 100); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
-geometry() { # x y width height of the client area on the screen
-    xwininfo -id "$main" 2>/dev/null | awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
-        /^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print x, y, w, h }'
-}
-full_state() { xprop -id "$main" _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN; }
+geometry() { rytm_client_geometry "$main"; }
+full_state() { rytm_full_state "$main"; }
 covers_screen() { [ "$(geometry)" = "0 0 $screen_w $screen_h" ]; }
 # The window where it stood, of its size. At 2x a frame the window manager put on an odd
 # device pixel comes back on the even one beside it, which a logical position names: the
@@ -48,28 +35,23 @@ is_windowed() {
 }
 # The screen itself, not the window, at the bottom middle, where the panel stands: the
 # window's margin there, so nothing covers the window.
-above_panel() { [ "$(screen_pixel $((screen_w / 2)) $((screen_h - 3)))" = "$colour_window" ]; }
+above_panel() { [ "$(rytm_screen_pixel $((screen_w / 2)) $((screen_h - 3)))" = "$colour_window" ]; }
 
-# A pixel of the screen as RRGGBB, read by ImageMagick: with the game at 2x the server
-# dumps 24 bits per pixel, which the helpers of xvfb.bash do not read.
-screen_pixel() {
-    xwd -silent -root | convert xwd:- -format "%[hex:p{$1,$2}]" info: 2>/dev/null | cut -c1-6
-}
 screen_pixel_is() { # x y colour, (x, y) in the client area
     local x y
     read -r x y _ <<<"$(geometry)"
-    [ "$(screen_pixel $((x + $1)) $((y + $2)))" = "$3" ]
+    [ "$(rytm_screen_pixel $((x + $1)) $((y + $2)))" = "$3" ]
 }
 full_screen() { # what must hold in full screen, after $1
-    wait_until full_state || rytm_fail "after $1 the window manager does not hold the window full screen ($(xprop -id "$main" _NET_WM_STATE))"
-    wait_until covers_screen || rytm_fail "after $1 the window is at $(geometry), not over the whole screen"
-    wait_until screen_pixel_is $(rytm_full_screen_point "$screen_w" "$screen_h" $count_bar) $colour_count_bar \
+    rytm_until full_state || rytm_fail "after $1 the window manager does not hold the window full screen ($(xprop -id "$main" _NET_WM_STATE))"
+    rytm_until covers_screen || rytm_fail "after $1 the window is at $(geometry), not over the whole screen"
+    rytm_until screen_pixel_is $(rytm_full_screen_point "$screen_w" "$screen_h" $count_bar) $colour_count_bar \
         || rytm_fail "after $1 the board is not at its scaled place"
-    wait_until above_panel || rytm_fail "after $1 the panel covers the window"
+    rytm_until above_panel || rytm_fail "after $1 the panel covers the window"
 }
 windowed() { # what must hold as a window, after $1
-    wait_until is_windowed || rytm_fail "after $1 the window is at $(geometry), not at $windowed"
-    wait_until screen_pixel_is $((400 * scale)) $((350 * scale)) $colour_count_bar \
+    rytm_until is_windowed || rytm_fail "after $1 the window is at $(geometry), not at $windowed"
+    rytm_until screen_pixel_is $((400 * scale)) $((350 * scale)) $colour_count_bar \
         || rytm_fail "after $1 the board is not at its place in the window"
 }
 key() { xdotool key --window "$main" F11; }
@@ -92,8 +74,8 @@ start() { # Xvfb, the window manager and its panel
     tint2 >"$RYTM_TMP/tint2.log" 2>&1 &
     panel_pid=$!
     trap 'kill "$wm_pid" "$panel_pid" 2>/dev/null; wait "$wm_pid" "$panel_pid" 2>/dev/null; rytm_cleanup' EXIT
-    wait_until wmctrl -m >/dev/null 2>&1 || rytm_fail "openbox did not start: $(cat "$RYTM_TMP/openbox.log")"
-    wait_until xdotool search --onlyvisible --class tint2 >/dev/null || rytm_fail "tint2 did not start: $(cat "$RYTM_TMP/tint2.log")"
+    rytm_until wmctrl -m >/dev/null 2>&1 || rytm_fail "openbox did not start: $(cat "$RYTM_TMP/openbox.log")"
+    rytm_until xdotool search --onlyvisible --class tint2 >/dev/null || rytm_fail "tint2 did not start: $(cat "$RYTM_TMP/tint2.log")"
 }
 stop() {
     kill "$RYTM_PROGRAM_PID" "$wm_pid" "$panel_pid" 2>/dev/null

@@ -266,6 +266,32 @@ rytm_full_screen_point() {
         printf "%d %d\n", (x + ox) * f, (y + oy) * f }'
 }
 
+# Polls a command for up to 10 s; status 1 when it never succeeds.
+rytm_until() {
+    local i
+    for i in $(seq 1 100); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# x y width height of a window's client area on the screen.
+rytm_client_geometry() {
+    xwininfo -id "$1" 2>/dev/null | awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
+        /^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print x, y, w, h }'
+}
+
+# Whether the window manager holds the window in its full-screen state.
+rytm_full_state() { xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN; }
+
+# A pixel of the whole screen as RRGGBB, read by ImageMagick: with the game at 2x the
+# server dumps 24 bits per pixel, which rytm_grab's reader does not read.
+rytm_screen_pixel() {
+    xwd -silent -root | convert xwd:- -format "%[hex:p{$1,$2}]" info: 2>/dev/null | cut -c1-6
+}
+rytm_screen_pixel_is() { [ "$(rytm_screen_pixel "$1" "$2")" = "$3" ]; }
+
 # Waits (up to 10 s) until the splash, the 800 x 600 window (or the size given, at another
 # scale), has faded away.
 rytm_wait_splash_gone() {
