@@ -72,6 +72,7 @@ void Apply_Screen_Scale(QScreen *screen, qreal factor)
 
     // The windows keep their logical size, read at the old scale, and the place of their
     // corner on the screen: a window manager keeps its frame there.
+    const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
     std::vector<std::pair<QWindow *, QSize>> windows;
     for (QWindow *window : QGuiApplication::topLevelWindows())
         if (window->screen() == screen && window->handle())
@@ -102,9 +103,12 @@ void Apply_Screen_Scale(QScreen *screen, qreal factor)
         }
         // What a move to another screen does: every widget learns its new ratio and the
         // window's backing store is made again at it and painted whole. A widget's window
-        // does it in a slot of its own, which the screen event alone does not reach: a
-        // window that keeps its logical size would go on showing its old buffer.
-        if (window->metaObject()->indexOfSlot(Widget_Window_Screen_Change) >= 0) {
+        // does it in a slot of its own, which the screen event alone does not reach: on
+        // X11 a window that keeps its logical size would go on showing its old buffer.
+        // Not on Wayland, where the toolkit paints anew once the compositor has configured
+        // the window, and a buffer of the new size committed before that (a window
+        // leaving full screen) would end the connection.
+        if (!wayland && window->metaObject()->indexOfSlot(Widget_Window_Screen_Change) >= 0) {
             QMetaObject::invokeMethod(window, "handleScreenChange", Qt::DirectConnection);
         } else {
             QEvent changed(QEvent::ScreenChangeInternal);

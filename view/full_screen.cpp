@@ -165,10 +165,14 @@ void T_Form::Take_Windowed_Size()
 {
     setFixedSize(Client_Width, Client_Height);
     // A window system that places windows puts the window back itself; moved again here,
-    // it would stand off by its frame. Only where the screen has changed meanwhile and
-    // the old place is no longer whole on it is the window moved in.
+    // it would stand off by its frame, or be moved while the window manager still puts
+    // it back. Only where the screen has changed meanwhile, and the old place is no longer
+    // whole on it, is the window moved in.
     if (Window_System_Places_Windows()) {
-        Keep_On_Screen();
+        const QScreen *shown_on = screen();
+        if (shown_on && Windowed_Place
+            && !shown_on->availableGeometry().contains(QRect(*Windowed_Place, QSize(Client_Width, Client_Height))))
+            Keep_On_Screen();
         return;
     }
     const QScreen *shown_on = screen();
@@ -226,8 +230,10 @@ void T_Form::Follow_Screen()
 
 void T_Form::Keep_On_Screen()
 {
+    // A Wayland client neither knows nor chooses where its window stands: the compositor
+    // keeps it on its outputs, and a request to move is a request to change its size.
     const QScreen *shown_on = screen();
-    if (!shown_on || !isVisible())
+    if (!shown_on || !isVisible() || QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
         return;
     const QRect room = shown_on->availableGeometry();
     const QRect frame = frameGeometry();
