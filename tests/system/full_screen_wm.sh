@@ -69,22 +69,9 @@ rules_away() {
 
 start() { # Xvfb, the window manager and its panel
     rytm_start_xvfb "$dpi" "$size"
-    openbox --sm-disable >"$RYTM_TMP/openbox.log" 2>&1 &
-    wm_pid=$!
-    tint2 >"$RYTM_TMP/tint2.log" 2>&1 &
-    panel_pid=$!
-    trap 'kill "$wm_pid" "$panel_pid" 2>/dev/null; wait "$wm_pid" "$panel_pid" 2>/dev/null; rytm_cleanup' EXIT
-    rytm_until wmctrl -m >/dev/null 2>&1 || rytm_fail "openbox did not start: $(cat "$RYTM_TMP/openbox.log")"
-    rytm_until xdotool search --onlyvisible --class tint2 >/dev/null || rytm_fail "tint2 did not start: $(cat "$RYTM_TMP/tint2.log")"
+    rytm_start_desktop
 }
-stop() {
-    kill "$RYTM_PROGRAM_PID" "$wm_pid" "$panel_pid" 2>/dev/null
-    wait "$RYTM_PROGRAM_PID" "$wm_pid" "$panel_pid" 2>/dev/null
-    RYTM_PROGRAM_PID=
-    kill "$RYTM_XVFB_PID" 2>/dev/null
-    wait "$RYTM_XVFB_PID" 2>/dev/null
-    RYTM_XVFB_PID=
-}
+stop() { rytm_stop_all; }
 
 for setting in "1024x768 96" "2048x1536 192"; do
     read -r size dpi <<<"$setting"

@@ -18,7 +18,7 @@ rytm_need "${tools[@]}"
 
 count_bar="400 350" # a point of the game panel's dark count bar, in the layout
 host_size=4096x3072 # the Xvfb that holds Xephyr's window, larger than any screen here
-nested_pid= wm_pid= panel_pid=
+nested_pid=
 
 # Xephyr on a free display of the host Xvfb, resizable, at the dpi given; the window
 # manager and its panel on it. DISPLAY is Xephyr's afterwards, HOST the Xvfb's.
@@ -34,19 +34,15 @@ start() { # dpi size
     echo "Xft.dpi: $1" | xrdb -merge
     nested_window=$(DISPLAY=$HOST xdotool search --name Xephyr | head -n 1)
     [ -n "$nested_window" ] || rytm_fail "no window of Xephyr on the host display"
-    openbox --sm-disable >"$RYTM_TMP/openbox.log" 2>&1 &
-    wm_pid=$!
-    tint2 >"$RYTM_TMP/tint2.log" 2>&1 &
-    panel_pid=$!
-    rytm_until wmctrl -m >/dev/null 2>&1 || rytm_fail "openbox did not start: $(cat "$RYTM_TMP/openbox.log")"
-    rytm_until xdotool search --onlyvisible --class tint2 >/dev/null || rytm_fail "tint2 did not start: $(cat "$RYTM_TMP/tint2.log")"
+    rytm_start_desktop
 }
 stop() {
-    local pid
-    for pid in "$RYTM_PROGRAM_PID" "$wm_pid" "$panel_pid" "$nested_pid" "$RYTM_XVFB_PID"; do
-        [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
-    done
-    RYTM_PROGRAM_PID= wm_pid= panel_pid= nested_pid= RYTM_XVFB_PID=
+    kill "$RYTM_PROGRAM_PID" "${RYTM_DESKTOP_PIDS[@]}" 2>/dev/null
+    wait "$RYTM_PROGRAM_PID" "${RYTM_DESKTOP_PIDS[@]}" 2>/dev/null
+    RYTM_PROGRAM_PID= RYTM_DESKTOP_PIDS=()
+    [ -n "$nested_pid" ] && kill "$nested_pid" 2>/dev/null && wait "$nested_pid" 2>/dev/null
+    nested_pid=
+    rytm_stop_all
 }
 trap 'stop; rytm_cleanup' EXIT
 

@@ -30,11 +30,12 @@ export LANGUAGE=pl
 RYTM_XVFB_PID=
 RYTM_WESTON_PID=
 RYTM_PROGRAM_PID=
+RYTM_DESKTOP_PIDS=()
 RYTM_EXIT_CODE=
 
 rytm_cleanup() {
     local pid
-    for pid in "$RYTM_PROGRAM_PID" "$RYTM_XVFB_PID" "$RYTM_WESTON_PID"; do
+    for pid in "$RYTM_PROGRAM_PID" "${RYTM_DESKTOP_PIDS[@]}" "$RYTM_XVFB_PID" "$RYTM_WESTON_PID"; do
         if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
             kill "$pid" 2>/dev/null
             wait "$pid" 2>/dev/null
@@ -291,6 +292,28 @@ rytm_screen_pixel() {
     xwd -silent -root | convert xwd:- -format "%[hex:p{$1,$2}]" info: 2>/dev/null | cut -c1-6
 }
 rytm_screen_pixel_is() { [ "$(rytm_screen_pixel "$1" "$2")" = "$3" ]; }
+
+# A desktop on the display started last: openbox, a window manager that follows the
+# desktop conventions, and tint2, a panel at the bottom of the screen.
+rytm_start_desktop() {
+    rytm_need openbox tint2 wmctrl xdotool
+    openbox --sm-disable >"$RYTM_TMP/openbox.log" 2>&1 &
+    RYTM_DESKTOP_PIDS=($!)
+    tint2 >"$RYTM_TMP/tint2.log" 2>&1 &
+    RYTM_DESKTOP_PIDS+=($!)
+    rytm_until wmctrl -m >/dev/null 2>&1 || rytm_fail "openbox did not start: $(cat "$RYTM_TMP/openbox.log")"
+    rytm_until xdotool search --onlyvisible --class tint2 >/dev/null \
+        || rytm_fail "tint2 did not start: $(cat "$RYTM_TMP/tint2.log")"
+}
+
+# Stops the program, the desktop and the X server, for a test that starts them again.
+rytm_stop_all() {
+    local pid
+    for pid in "$RYTM_PROGRAM_PID" "${RYTM_DESKTOP_PIDS[@]}" "$RYTM_XVFB_PID"; do
+        [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+    done
+    RYTM_PROGRAM_PID= RYTM_DESKTOP_PIDS=() RYTM_XVFB_PID=
+}
 
 # Waits (up to 10 s) until the splash, the 800 x 600 window (or the size given, at another
 # scale), has faded away.
