@@ -26,6 +26,7 @@ TABLES = "LevelTables.*:Rules.*"
 PLAYBACK = "SoundPlayback.*:SoundServerGone.*"
 TOUCH = "TouchTarget.*:Touch_Play.*:MenuBar.*"
 FULL = "FullScreen.*"
+SCREENS = "ScreenChanges.*"
 REST = "Rest.*"
 LANGUAGES = "LanguageSwitch.*:Language.*:TextFit.*"
 
@@ -166,14 +167,26 @@ MUTANTS = [
      "int best_distance = reach * reach;", "int best_distance = -1;", TOUCH),
     ("a finger reaches the farther cell", "view/touch.cpp",
      "(best < 0 || distance < best_distance)", "(best < 0 || distance > best_distance)", TOUCH),
-    ("full screen at the width's ratio", "view/full_screen.cpp",
-     "std::min(across, down)", "std::max(across, down)", FULL),
+    ("full screen at the width's ratio", "app/display.h",
+     "across < down ? across : down", "across > down ? across : down", FULL),
     ("full screen content left in the corner", "view/full_screen.cpp",
      "        panel->move(at);", "        panel->move(QPoint());", FULL),
     ("full screen keeps its scale", "view/full_screen.cpp",
-     "    Apply_Screen_Scale(screen, *Windowed_Scale);\n", "", FULL),
+     "        Screen_Scale_Owner::Set_Game_Scale(screen, Fit_Scale(Device_Size(*screen), {Client_Width, Client_Height}));\n",
+     "", FULL),
     ("a maximise leaves the window as it is", "view/full_screen.cpp",
-     "    if (state == Qt::WindowMaximized && !Full_Screen)\n        Set_Full_Screen(true);", "    (void)state;", FULL),
+     "        Unanswered_Requests.push_back(Qt::WindowMaximized);\n    Set_Full_Screen(true);",
+     "        Unanswered_Requests.push_back(Qt::WindowMaximized);", FULL),
+    # screens that change under the game
+    ("a move to another screen is not followed", "view/layout.cpp",
+     "        connect(windowHandle(), &QWindow::screenChanged, this, &T_Form::Follow_Screen, Qt::UniqueConnection);\n",
+     "", SCREENS),
+    ("a resized screen is not followed", "view/full_screen.cpp",
+     "        Screen_Watch = connect(screen, &QScreen::geometryChanged, this, &T_Form::Follow_Screen);\n", "", SCREENS),
+    ("the screen left keeps the game's scale", "view/full_screen.cpp",
+     "            Screen_Scale_Owner::Give_Back(Shown_On);", "            (void)0;", SCREENS),
+    ("a window left off its new screen", "view/full_screen.cpp",
+     "    if (room.contains(frame))\n        return;", "    if (true)\n        return;", SCREENS),
     # screen readers
     ("controls told in logical pixels", "view/accessibility.cpp",
      "        if (!window || !logical.isValid())\n            return logical;",
