@@ -99,7 +99,12 @@ for scale in 1 2; do
     convert "$RYTM_TMP/rules.png" -crop "$((title_size_w * scale))x$((title_size_h * scale))+$tx+$ty" +repage \
         "$RYTM_TMP/title_$scale.png"
 
-    click "$(at $rules_click)"
+    # The rules go at a click. The first may still reach the splash in its last moment,
+    # which the pictures cannot tell from its going; a few more are given.
+    for i in 1 2 3 4 5; do
+        click "$(at $rules_click)"
+        rytm_wait_pixel "$weston_window" $(at $count_bar) is $colour_count_bar 2 && break
+    done
     rytm_wait_pixel "$weston_window" $(at $count_bar) is $colour_count_bar 10 \
         || rytm_fail "the game panel is not at its scaled place after a click on the rules"
     click "$(at $start_button)"
