@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "assets/artwork.h"
 
+#include "app/density.h"
 #include "app/language.h"
 #include "assets/artwork_draw.h"
 
@@ -8,6 +9,7 @@
 #include <QImageReader>
 #include <QScreen>
 
+#include <atomic>
 #include <map>
 #include <mutex>
 #include <tuple>
@@ -29,8 +31,7 @@ void Ensure_Artwork()
 
 namespace {
 
-// Scales told apart to a hundredth: the screens' scales a run meets are few.
-constexpr qreal Scale_Hundredths = 100;
+std::atomic<std::uint64_t> Reads{0};
 
 QImage Read_Shipped(const QString &alias)
 {
@@ -47,7 +48,7 @@ QImage Drawn_Once(const QString &alias, qreal scale, Language language)
 {
     static std::mutex guard;
     static std::map<std::tuple<QString, int, Language>, QImage> drawn;
-    const auto key = std::make_tuple(alias, qRound(scale * Scale_Hundredths), language);
+    const auto key = std::make_tuple(alias, Density_Key(scale), language);
     {
         const std::lock_guard lock(guard);
         const auto found = drawn.find(key);
@@ -67,11 +68,17 @@ qreal Artwork_Scale()
     return screen ? screen->devicePixelRatio() : 1.0;
 }
 
+std::uint64_t Artwork_Reads()
+{
+    return Reads.load(std::memory_order_relaxed);
+}
+
 QImage Read_Artwork(const QString &alias, qreal scale, Language language)
 {
+    Reads.fetch_add(1, std::memory_order_relaxed);
     // The shipped files are the 1x pictures with the Polish words.
     const bool shipped_words = language == Language::Polish || !Artwork_Holds_Text(alias);
-    if ((qFuzzyCompare(scale, qreal(1)) && shipped_words) || alias.startsWith(QLatin1String("icon_")))
+    if ((Same_Density(scale, 1) && shipped_words) || alias.startsWith(QLatin1String("icon_")))
         return Read_Shipped(alias);
     return Drawn_Once(alias, scale, language);
 }

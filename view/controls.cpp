@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/controls.h"
 
+#include "app/density.h"
 #include "app/screen_scale.h"
 #include "assets/artwork.h"
 #include "view/touch.h"
@@ -13,6 +14,7 @@
 #include <QRadioButton>
 
 #include <array>
+#include <atomic>
 #include <utility>
 
 namespace rytm {
@@ -24,6 +26,8 @@ constexpr QRgb Bevel_Light = qRgb(255, 255, 255);
 constexpr QRgb Bevel_Shadow = qRgb(160, 160, 160);
 constexpr QRgb Caption_Button_Face = qRgb(240, 240, 240);
 constexpr int Glyph_States = 4;
+
+std::atomic<std::uint64_t> Keyings{0};
 
 const char *Face_Name(Face face)
 {
@@ -91,6 +95,11 @@ QFont Design_Font(Face face, int pixel_height, bool bold)
     font.setPixelSize(pixel_height);
     font.setBold(bold);
     return font;
+}
+
+std::uint64_t Strip_Keyings()
+{
+    return Keyings.load(std::memory_order_relaxed);
 }
 
 // ---- T_Panel
@@ -193,7 +202,7 @@ void T_Label::Set_Bold(bool bold)
 void T_Label::Canvas_Rectangle(int x1, int y1, int x2, int y2, const QColor &pen)
 {
     const qreal density = devicePixelRatio();
-    if (Layer.size() != Device_Size(size(), density) || Layer.devicePixelRatio() != density) {
+    if (Layer.size() != Device_Size(size(), density) || !Same_Density(Layer.devicePixelRatio(), density)) {
         QImage grown(Device_Size(size(), density), QImage::Format_ARGB32_Premultiplied);
         grown.setDevicePixelRatio(density);
         grown.fill(Qt::transparent);
@@ -298,7 +307,7 @@ QImage &T_Image::Bitmap()
 {
     Take_Pending();
     const qreal density = devicePixelRatio();
-    if (Shown.size() != Device_Size(size(), density) || Shown.devicePixelRatio() != density
+    if (Shown.size() != Device_Size(size(), density) || !Same_Density(Shown.devicePixelRatio(), density)
         || Shown.format() != QImage::Format_ARGB32_Premultiplied) {
         QImage made(Device_Size(size(), density), QImage::Format_ARGB32_Premultiplied);
         made.setDevicePixelRatio(density);
@@ -323,9 +332,10 @@ void T_Image::paintEvent(QPaintEvent *)
 {
     Take_Pending();
     // The window came to a screen of another density since the picture was made.
-    if (!Artwork.isEmpty() && Shown.devicePixelRatio() != devicePixelRatio())
-        Shown = Read_Artwork(Artwork, devicePixelRatio());
-    if (Last_Drawing && Shown.devicePixelRatio() != devicePixelRatio()) {
+    const qreal density = devicePixelRatio();
+    if (!Artwork.isEmpty() && !Same_Density(Shown.devicePixelRatio(), density))
+        Shown = Read_Artwork(Artwork, density);
+    if (Last_Drawing && !Same_Density(Shown.devicePixelRatio(), density)) {
         QPainter again(&Bitmap());
         Last_Drawing(again);
     }
@@ -405,6 +415,7 @@ void T_Picture_Button::Store_Strip_Key_Colour_Clear(const QImage &strip)
         Strip = QImage();
         return;
     }
+    Keyings.fetch_add(1, std::memory_order_relaxed);
     QImage glyph = strip.convertToFormat(QImage::Format_ARGB32);
     const QRgb clear = glyph.pixel(0, glyph.height() - 1);
     for (int y = 0; y < glyph.height(); ++y) {
@@ -447,7 +458,7 @@ QSize T_Picture_Button::sizeHint() const
 void T_Picture_Button::paintEvent(QPaintEvent *)
 {
     // The window came to a screen of another density since the strip was made.
-    if (!Artwork.isEmpty() && Strip.devicePixelRatio() != devicePixelRatio())
+    if (!Artwork.isEmpty() && !Same_Density(Strip.devicePixelRatio(), devicePixelRatio()))
         Store_Strip_Key_Colour_Clear(Read_Artwork(Artwork, devicePixelRatio()));
     QPainter painter(this);
     if (Strip.isNull()) {

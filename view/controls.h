@@ -13,6 +13,7 @@
 #include <QList>
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
 #include <future>
 
@@ -170,6 +171,10 @@ enum class Button_Mode {
     Latching, // flips between released and pressed on each click
     Radio,    // one of a group: a click presses it, the others are released
 };
+
+// How many glyph strips picture buttons have keyed (made their key colour transparent)
+// since the start: a paint that keys one again does work it had done already.
+std::uint64_t Strip_Keyings();
 
 // A flat button showing a glyph strip of four equal images: released, disabled,
 // being pressed, latched pressed. The colour of the strip's bottom-left pixel is
