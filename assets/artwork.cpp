@@ -41,9 +41,11 @@ QImage Read_Shipped(const QString &alias)
     return reader.read();
 }
 
-// The pictures drawn at run time, kept for the life of the program, per language (a
-// window of another language may be made in the same run); the workers of
-// Read_Artwork_Later draw into it too.
+// The pictures drawn at run time, per scale and language, kept while something holds
+// them: a control that shows one shares its pixels, so an entry nothing else shares is
+// shown nowhere (a page put away, a scale no longer in use, a picture a button has keyed
+// into its own copy) and goes at the next read rather than stay for the program's life.
+// The workers of Read_Artwork_Later draw into it too.
 QImage Drawn_Once(const QString &alias, qreal scale, Language language)
 {
     static std::mutex guard;
@@ -51,6 +53,7 @@ QImage Drawn_Once(const QString &alias, qreal scale, Language language)
     const auto key = std::make_tuple(alias, Density_Key(scale), language);
     {
         const std::lock_guard lock(guard);
+        std::erase_if(drawn, [](const auto &entry) { return entry.second.isDetached(); });
         const auto found = drawn.find(key);
         if (found != drawn.end())
             return found->second;
