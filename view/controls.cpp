@@ -26,6 +26,9 @@ constexpr QRgb Bevel_Light = qRgb(255, 255, 255);
 constexpr QRgb Bevel_Shadow = qRgb(160, 160, 160);
 constexpr QRgb Caption_Button_Face = qRgb(240, 240, 240);
 constexpr int Glyph_States = 4;
+// A picture of the window's at least this large is let go while its control is hidden
+// and read again when shown; a smaller one costs less to keep than to read again.
+constexpr qsizetype Hidden_Picture_Drop_Bytes = 256 * 1024;
 
 std::atomic<std::uint64_t> Keyings{0};
 
@@ -269,6 +272,7 @@ void T_Image::Set_Picture(const QImage &picture)
     Pending = {};
     Shown = picture;
     Artwork.clear();
+    Dropped = false;
     update();
 }
 
@@ -277,6 +281,7 @@ void T_Image::Set_Picture(std::shared_future<QImage> picture)
     Shown = QImage();
     Pending = std::move(picture);
     Artwork.clear();
+    Dropped = false;
     update();
 }
 
@@ -289,8 +294,12 @@ void T_Image::Set_Artwork(const QString &alias, bool aside)
     Artwork = alias;
 }
 
-void T_Image::Take_Pending() const
+void T_Image::Take_Picture() const
 {
+    if (Dropped) {
+        Shown = Read_Artwork(Artwork, devicePixelRatio());
+        Dropped = false;
+    }
     if (!Pending.valid())
         return;
     Shown = Pending.get();
@@ -299,13 +308,13 @@ void T_Image::Take_Pending() const
 
 const QImage &T_Image::Picture() const
 {
-    Take_Pending();
+    Take_Picture();
     return Shown;
 }
 
 QImage &T_Image::Bitmap()
 {
-    Take_Pending();
+    Take_Picture();
     const qreal density = devicePixelRatio();
     if (Shown.size() != Device_Size(size(), density) || !Same_Density(Shown.devicePixelRatio(), density)
         || Shown.format() != QImage::Format_ARGB32_Premultiplied) {
@@ -328,9 +337,21 @@ void T_Image::Draw(Drawing drawing)
     Last_Drawing(painter);
 }
 
+void T_Image::hideEvent(QHideEvent *event)
+{
+    // A large picture of the window's is kept only while shown (the rules page put away,
+    // the splash faded): it is read again when next shown. One still being read is not
+    // waited for here.
+    if (!Artwork.isEmpty() && !Pending.valid() && Shown.sizeInBytes() >= Hidden_Picture_Drop_Bytes) {
+        Shown = QImage();
+        Dropped = true;
+    }
+    QWidget::hideEvent(event);
+}
+
 void T_Image::paintEvent(QPaintEvent *)
 {
-    Take_Pending();
+    Take_Picture();
     // The window came to a screen of another density since the picture was made.
     const qreal density = devicePixelRatio();
     if (!Artwork.isEmpty() && !Same_Density(Shown.devicePixelRatio(), density))

@@ -130,7 +130,8 @@ public:
     // A picture still being decoded elsewhere: it is taken when first drawn or asked for.
     void Set_Picture(std::shared_future<QImage> picture);
     // One of the window's pictures by its name ("help.png"), decoded on another thread when
-    // `aside`; read again at the new density when the window comes to another scale.
+    // `aside`; read again at the new density when the window comes to another scale. A
+    // large one is let go while the control is hidden and read again when it is shown.
     void Set_Artwork(const QString &alias, bool aside = false);
     const QImage &Picture() const;
     // The picture to draw into, made of the control's size at the window's density
@@ -155,13 +156,16 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
-    void Take_Pending() const;
+    // Takes the picture decoded elsewhere, or reads again the one let go while hidden.
+    void Take_Picture() const;
 
     mutable QImage Shown;
     mutable std::shared_future<QImage> Pending;
     QString Artwork;
+    mutable bool Dropped = false; // Shown let go while hidden; Artwork names it
     Drawing Last_Drawing;
     bool Pressed = false;
 };
