@@ -272,7 +272,7 @@ void T_Image::Set_Picture(const QImage &picture)
     Pending = {};
     Shown = picture;
     Artwork.clear();
-    Dropped = false;
+    Unread = false;
     update();
 }
 
@@ -281,24 +281,28 @@ void T_Image::Set_Picture(std::shared_future<QImage> picture)
     Shown = QImage();
     Pending = std::move(picture);
     Artwork.clear();
-    Dropped = false;
+    Unread = false;
     update();
 }
 
 void T_Image::Set_Artwork(const QString &alias, bool aside)
 {
-    if (aside)
+    if (aside) {
         Set_Picture(Read_Artwork_Later(alias));
-    else
-        Set_Picture(Read_Artwork(alias));
+    } else {
+        // Read when first shown: the game's panel, hidden behind the splash at the start,
+        // reads its pictures once the splash has gone and given back its own.
+        Set_Picture(QImage());
+        Unread = true;
+    }
     Artwork = alias;
 }
 
 void T_Image::Take_Picture() const
 {
-    if (Dropped) {
+    if (Unread) {
         Shown = Read_Artwork(Artwork, devicePixelRatio());
-        Dropped = false;
+        Unread = false;
     }
     if (!Pending.valid())
         return;
@@ -344,7 +348,7 @@ void T_Image::hideEvent(QHideEvent *event)
     // waited for here.
     if (!Artwork.isEmpty() && !Pending.valid() && Shown.sizeInBytes() >= Hidden_Picture_Drop_Bytes) {
         Shown = QImage();
-        Dropped = true;
+        Unread = true;
     }
     QWidget::hideEvent(event);
 }
@@ -420,22 +424,38 @@ T_Picture_Button::T_Picture_Button(QWidget *parent) : QAbstractButton(parent)
 void T_Picture_Button::Set_Glyph(const QImage &strip)
 {
     Artwork.clear();
-    Store_Strip_Key_Colour_Clear(strip);
+    Unread = false;
+    Strip = Key_Colour_Clear(strip);
     update();
 }
 
 void T_Picture_Button::Set_Glyph_Artwork(const QString &alias)
 {
-    Set_Glyph(Read_Artwork(alias));
+    // Read when first shown or measured, as an image control's picture is.
+    Strip = QImage();
     Artwork = alias;
+    Unread = true;
+    update();
 }
 
-void T_Picture_Button::Store_Strip_Key_Colour_Clear(const QImage &strip)
+void T_Picture_Button::Take_Glyph() const
 {
-    if (strip.isNull()) {
-        Strip = QImage();
+    if (!Unread)
         return;
-    }
+    Strip = Key_Colour_Clear(Read_Artwork(Artwork, devicePixelRatio()));
+    Unread = false;
+}
+
+const QImage &T_Picture_Button::Glyph() const
+{
+    Take_Glyph();
+    return Strip;
+}
+
+QImage T_Picture_Button::Key_Colour_Clear(const QImage &strip)
+{
+    if (strip.isNull())
+        return {};
     Keyings.fetch_add(1, std::memory_order_relaxed);
     QImage glyph = strip.convertToFormat(QImage::Format_ARGB32);
     const QRgb clear = glyph.pixel(0, glyph.height() - 1);
@@ -445,7 +465,7 @@ void T_Picture_Button::Store_Strip_Key_Colour_Clear(const QImage &strip)
             if (line[x] == clear)
                 line[x] = qRgba(0, 0, 0, 0);
     }
-    Strip = glyph;
+    return glyph;
 }
 
 void T_Picture_Button::Set_Mode(Button_Mode mode)
@@ -469,6 +489,7 @@ int T_Picture_Button::Glyph_Index() const
 
 QSize T_Picture_Button::sizeHint() const
 {
+    Take_Glyph();
     if (Strip.isNull())
         return fontMetrics().size(Qt::TextSingleLine, text()) + QSize(8, 8);
     // In logical pixels: a strip drawn for a denser screen says so by its ratio.
@@ -478,9 +499,10 @@ QSize T_Picture_Button::sizeHint() const
 
 void T_Picture_Button::paintEvent(QPaintEvent *)
 {
+    Take_Glyph();
     // The window came to a screen of another density since the strip was made.
     if (!Artwork.isEmpty() && !Same_Density(Strip.devicePixelRatio(), devicePixelRatio()))
-        Store_Strip_Key_Colour_Clear(Read_Artwork(Artwork, devicePixelRatio()));
+        Strip = Key_Colour_Clear(Read_Artwork(Artwork, devicePixelRatio()));
     QPainter painter(this);
     if (Strip.isNull()) {
         painter.fillRect(rect(), QColor(Caption_Button_Face));
