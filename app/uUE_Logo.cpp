@@ -88,8 +88,11 @@ void T_Ue::t_UETimer()
     }
     if (Splash_Alpha <= Splash_Alpha_Floor) {
         close();
-        // Closed for good: a timer left running would wake the program 50 times a second.
+        // Closed for good: a timer left running would wake the program 50 times a second,
+        // and a hidden window keeps its native window and its backing store, as large as
+        // the window in device pixels. Its picture has gone as it was hidden.
         t_UE->stop();
+        destroy();
         if (Main_Form)
             Main_Form->p_Game->setVisible(true);
     }

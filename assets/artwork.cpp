@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "assets/artwork.h"
 
+#include "app/density.h"
 #include "app/language.h"
 #include "assets/artwork_draw.h"
 
@@ -8,6 +9,7 @@
 #include <QImageReader>
 #include <QScreen>
 
+#include <atomic>
 #include <map>
 #include <mutex>
 #include <tuple>
@@ -29,8 +31,7 @@ void Ensure_Artwork()
 
 namespace {
 
-// Scales told apart to a hundredth: the screens' scales a run meets are few.
-constexpr qreal Scale_Hundredths = 100;
+std::atomic<std::uint64_t> Reads{0};
 
 QImage Read_Shipped(const QString &alias)
 {
@@ -40,16 +41,19 @@ QImage Read_Shipped(const QString &alias)
     return reader.read();
 }
 
-// The pictures drawn at run time, kept for the life of the program, per language (a
-// window of another language may be made in the same run); the workers of
-// Read_Artwork_Later draw into it too.
+// The pictures drawn at run time, per scale and language, kept while something holds
+// them: a control that shows one shares its pixels, so an entry nothing else shares is
+// shown nowhere (a page put away, a scale no longer in use, a picture a button has keyed
+// into its own copy) and goes at the next read rather than stay for the program's life.
+// The workers of Read_Artwork_Later draw into it too.
 QImage Drawn_Once(const QString &alias, qreal scale, Language language)
 {
     static std::mutex guard;
     static std::map<std::tuple<QString, int, Language>, QImage> drawn;
-    const auto key = std::make_tuple(alias, qRound(scale * Scale_Hundredths), language);
+    const auto key = std::make_tuple(alias, Density_Key(scale), language);
     {
         const std::lock_guard lock(guard);
+        std::erase_if(drawn, [](const auto &entry) { return entry.second.isDetached(); });
         const auto found = drawn.find(key);
         if (found != drawn.end())
             return found->second;
@@ -67,11 +71,17 @@ qreal Artwork_Scale()
     return screen ? screen->devicePixelRatio() : 1.0;
 }
 
+std::uint64_t Artwork_Reads()
+{
+    return Reads.load(std::memory_order_relaxed);
+}
+
 QImage Read_Artwork(const QString &alias, qreal scale, Language language)
 {
+    Reads.fetch_add(1, std::memory_order_relaxed);
     // The shipped files are the 1x pictures with the Polish words.
     const bool shipped_words = language == Language::Polish || !Artwork_Holds_Text(alias);
-    if ((qFuzzyCompare(scale, qreal(1)) && shipped_words) || alias.startsWith(QLatin1String("icon_")))
+    if ((Same_Density(scale, 1) && shipped_words) || alias.startsWith(QLatin1String("icon_")))
         return Read_Shipped(alias);
     return Drawn_Once(alias, scale, language);
 }

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QString>
 
+#include <cstdint>
 #include <future>
 
 namespace rytm {
@@ -36,5 +37,8 @@ QImage Read_Artwork(const QString &alias);
 // The same on another thread, for the large pictures: they decode (or are drawn) on the
 // second core while the window is built. Fetching the result waits if it is not done yet.
 std::shared_future<QImage> Read_Artwork_Later(const QString &alias);
+
+// How many pictures Read_Artwork has given (decoded, drawn or found drawn) since the start.
+std::uint64_t Artwork_Reads();
 
 } // namespace rytm

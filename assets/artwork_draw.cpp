@@ -52,7 +52,7 @@ QImage Icon(qreal s, int size)
     const double m = size * Icon_Margin_Share;
     Draw_Mark(p, QRectF(m, m, size - 2 * m, size - 2 * m));
     p.end();
-    return image.convertToFormat(QImage::Format_ARGB32);
+    return std::move(image).convertToFormat(QImage::Format_ARGB32);
 }
 
 // --- Logo ------------------------------------------------------------------------------------
@@ -414,7 +414,7 @@ QImage Badge(qreal s)
     Smooth(p);
     Paint_Badge(p, QRectF(0, 0, Badge_Size, Badge_Size));
     p.end();
-    return image.convertToFormat(QImage::Format_ARGB32);
+    return std::move(image).convertToFormat(QImage::Format_ARGB32);
 }
 
 // --- Answer signs --------------------------------------------------------------------------
@@ -444,7 +444,7 @@ QImage Answer_Sign(qreal s, bool right)
     p.setPen(QPen(fill, Sign_Stroke, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(path);
     p.end();
-    return image.convertToFormat(QImage::Format_ARGB32);
+    return std::move(image).convertToFormat(QImage::Format_ARGB32);
 }
 
 // --- Gradient strips -----------------------------------------------------------------------
@@ -475,7 +475,7 @@ QImage Question_Mark(qreal s)
     Smooth(p);
     Draw_Question_Badge(p, QRectF(0, 0, Question_Size, Question_Size), Yellow, Ink);
     p.end();
-    return image.convertToFormat(QImage::Format_ARGB32);
+    return std::move(image).convertToFormat(QImage::Format_ARGB32);
 }
 
 // --- Splash --------------------------------------------------------------------------------
@@ -502,7 +502,8 @@ QImage Splash(qreal s)
     p.drawText(Splash_Subtitle, Qt::AlignLeft | Qt::AlignVCenter, subtitle);
     Draw_Bead_Row(p, Splash_Beads, Splash_Bead_Count, 0, 0.1);
     p.end();
-    return image.convertToFormat(QImage::Format_ARGB32);
+    // In place: a copy would hold the picture twice while the window is built.
+    return std::move(image).convertToFormat(QImage::Format_ARGB32);
 }
 
 // --- Help picture --------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "assets/artwork_draw.h"
 #include "window_fixture.h"
 
+#include <QEnterEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
@@ -173,5 +174,31 @@ TEST(ScreenScale, PicturesDrawnAtTheScreensDensity)
         std::printf("[ figures  ] %s: detail below a logical pixel %.1f drawn at 2, %.1f enlarged\n", c.Alias,
                     native, enlarged);
         EXPECT_GT(native, Sharper_By * enlarged);
+    }
+}
+
+// Once a window made at a scale is drawn, painting it again or moving the mouse over a
+// button reads no picture and keys no button strip again, at the scales a widget
+// reports only to 1/65536 (1.8, a full screen's 1080 / 570) as at the round ones.
+TEST(ScreenScale, RepaintAtAScaleDoesNoWorkAgain)
+{
+    for (const qreal scale : {1.0, 1.25, 1.5, 1.75, 1.8, 2.0, 1080.0 / 570}) {
+        SCOPED_TRACE(scale);
+        const Scale_Guard at(scale);
+        T_Form f(nullptr, false); // its pictures made at the screen's scale, as at a start there; no display check
+        f.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        f.grab();
+        const std::uint64_t reads = Artwork_Reads();
+        const std::uint64_t keyings = Strip_Keyings();
+        f.grab();
+        QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+        QCoreApplication::sendEvent(f.tb_Start, &enter);
+        f.tb_Start->grab();
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(f.tb_Start, &leave);
+        f.grab();
+        EXPECT_EQ(Artwork_Reads(), reads);
+        EXPECT_EQ(Strip_Keyings(), keyings);
     }
 }

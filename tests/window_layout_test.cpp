@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "assets/artwork.h"
 #include "window_fixture.h"
 
 #include <QCheckBox>
@@ -324,6 +325,34 @@ TEST(Image_Control, LastPictureGiven)
         EXPECT_EQ(image.Picture(), c.Shown);
         // Drawing into it starts from the picture shown.
         EXPECT_EQ(image.Bitmap().pixel(0, 0), c.Shown.pixel(0, 0));
+    }
+}
+
+// A large picture of the window's is let go while its control is hidden and read again,
+// the same, when it is shown; a small one is kept.
+TEST(Image_Control, LargePictureLetGoWhileHidden)
+{
+    struct Case {
+        const char *Alias;
+        bool Let_Go;
+    };
+    const Case cases[] = {{"help.png", true}, {"question_mark.png", false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Alias);
+        QWidget window;
+        auto *image = new T_Image(&window);
+        image->Set_Artwork(QLatin1String(c.Alias));
+        image->resize(image->Picture().deviceIndependentSize().toSize());
+        window.resize(image->size());
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const QImage before = image->grab().toImage();
+        const std::uint64_t reads = Artwork_Reads();
+        image->hide();
+        image->show();
+        const QImage after = image->grab().toImage();
+        EXPECT_EQ(Artwork_Reads() - reads, c.Let_Go ? 1U : 0U);
+        EXPECT_EQ(after, before);
     }
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/controls.h"
 
+#include "app/density.h"
 #include "app/screen_scale.h"
 #include "assets/artwork.h"
 #include "view/touch.h"
@@ -13,6 +14,7 @@
 #include <QRadioButton>
 
 #include <array>
+#include <atomic>
 #include <utility>
 
 namespace rytm {
@@ -24,6 +26,11 @@ constexpr QRgb Bevel_Light = qRgb(255, 255, 255);
 constexpr QRgb Bevel_Shadow = qRgb(160, 160, 160);
 constexpr QRgb Caption_Button_Face = qRgb(240, 240, 240);
 constexpr int Glyph_States = 4;
+// A picture of the window's at least this large is let go while its control is hidden
+// and read again when shown; a smaller one costs less to keep than to read again.
+constexpr qsizetype Hidden_Picture_Drop_Bytes = 256 * 1024;
+
+std::atomic<std::uint64_t> Keyings{0};
 
 const char *Face_Name(Face face)
 {
@@ -91,6 +98,11 @@ QFont Design_Font(Face face, int pixel_height, bool bold)
     font.setPixelSize(pixel_height);
     font.setBold(bold);
     return font;
+}
+
+std::uint64_t Strip_Keyings()
+{
+    return Keyings.load(std::memory_order_relaxed);
 }
 
 // ---- T_Panel
@@ -193,7 +205,7 @@ void T_Label::Set_Bold(bool bold)
 void T_Label::Canvas_Rectangle(int x1, int y1, int x2, int y2, const QColor &pen)
 {
     const qreal density = devicePixelRatio();
-    if (Layer.size() != Device_Size(size(), density) || Layer.devicePixelRatio() != density) {
+    if (Layer.size() != Device_Size(size(), density) || !Same_Density(Layer.devicePixelRatio(), density)) {
         QImage grown(Device_Size(size(), density), QImage::Format_ARGB32_Premultiplied);
         grown.setDevicePixelRatio(density);
         grown.fill(Qt::transparent);
@@ -260,6 +272,7 @@ void T_Image::Set_Picture(const QImage &picture)
     Pending = {};
     Shown = picture;
     Artwork.clear();
+    Unread = false;
     update();
 }
 
@@ -268,20 +281,29 @@ void T_Image::Set_Picture(std::shared_future<QImage> picture)
     Shown = QImage();
     Pending = std::move(picture);
     Artwork.clear();
+    Unread = false;
     update();
 }
 
 void T_Image::Set_Artwork(const QString &alias, bool aside)
 {
-    if (aside)
+    if (aside) {
         Set_Picture(Read_Artwork_Later(alias));
-    else
-        Set_Picture(Read_Artwork(alias));
+    } else {
+        // Read when first shown: the game's panel, hidden behind the splash at the start,
+        // reads its pictures once the splash has gone and given back its own.
+        Set_Picture(QImage());
+        Unread = true;
+    }
     Artwork = alias;
 }
 
-void T_Image::Take_Pending() const
+void T_Image::Take_Picture() const
 {
+    if (Unread) {
+        Shown = Read_Artwork(Artwork, devicePixelRatio());
+        Unread = false;
+    }
     if (!Pending.valid())
         return;
     Shown = Pending.get();
@@ -290,15 +312,15 @@ void T_Image::Take_Pending() const
 
 const QImage &T_Image::Picture() const
 {
-    Take_Pending();
+    Take_Picture();
     return Shown;
 }
 
 QImage &T_Image::Bitmap()
 {
-    Take_Pending();
+    Take_Picture();
     const qreal density = devicePixelRatio();
-    if (Shown.size() != Device_Size(size(), density) || Shown.devicePixelRatio() != density
+    if (Shown.size() != Device_Size(size(), density) || !Same_Density(Shown.devicePixelRatio(), density)
         || Shown.format() != QImage::Format_ARGB32_Premultiplied) {
         QImage made(Device_Size(size(), density), QImage::Format_ARGB32_Premultiplied);
         made.setDevicePixelRatio(density);
@@ -319,13 +341,26 @@ void T_Image::Draw(Drawing drawing)
     Last_Drawing(painter);
 }
 
+void T_Image::hideEvent(QHideEvent *event)
+{
+    // A large picture of the window's is kept only while shown (the rules page put away,
+    // the splash faded): it is read again when next shown. One still being read is not
+    // waited for here.
+    if (!Artwork.isEmpty() && !Pending.valid() && Shown.sizeInBytes() >= Hidden_Picture_Drop_Bytes) {
+        Shown = QImage();
+        Unread = true;
+    }
+    QWidget::hideEvent(event);
+}
+
 void T_Image::paintEvent(QPaintEvent *)
 {
-    Take_Pending();
+    Take_Picture();
     // The window came to a screen of another density since the picture was made.
-    if (!Artwork.isEmpty() && Shown.devicePixelRatio() != devicePixelRatio())
-        Shown = Read_Artwork(Artwork, devicePixelRatio());
-    if (Last_Drawing && Shown.devicePixelRatio() != devicePixelRatio()) {
+    const qreal density = devicePixelRatio();
+    if (!Artwork.isEmpty() && !Same_Density(Shown.devicePixelRatio(), density))
+        Shown = Read_Artwork(Artwork, density);
+    if (Last_Drawing && !Same_Density(Shown.devicePixelRatio(), density)) {
         QPainter again(&Bitmap());
         Last_Drawing(again);
     }
@@ -389,22 +424,39 @@ T_Picture_Button::T_Picture_Button(QWidget *parent) : QAbstractButton(parent)
 void T_Picture_Button::Set_Glyph(const QImage &strip)
 {
     Artwork.clear();
-    Store_Strip_Key_Colour_Clear(strip);
+    Unread = false;
+    Strip = Key_Colour_Clear(strip);
     update();
 }
 
 void T_Picture_Button::Set_Glyph_Artwork(const QString &alias)
 {
-    Set_Glyph(Read_Artwork(alias));
+    // Read when first shown or measured, as an image control's picture is.
+    Strip = QImage();
     Artwork = alias;
+    Unread = true;
+    update();
 }
 
-void T_Picture_Button::Store_Strip_Key_Colour_Clear(const QImage &strip)
+void T_Picture_Button::Take_Glyph() const
 {
-    if (strip.isNull()) {
-        Strip = QImage();
+    if (!Unread)
         return;
-    }
+    Strip = Key_Colour_Clear(Read_Artwork(Artwork, devicePixelRatio()));
+    Unread = false;
+}
+
+const QImage &T_Picture_Button::Glyph() const
+{
+    Take_Glyph();
+    return Strip;
+}
+
+QImage T_Picture_Button::Key_Colour_Clear(const QImage &strip)
+{
+    if (strip.isNull())
+        return {};
+    Keyings.fetch_add(1, std::memory_order_relaxed);
     QImage glyph = strip.convertToFormat(QImage::Format_ARGB32);
     const QRgb clear = glyph.pixel(0, glyph.height() - 1);
     for (int y = 0; y < glyph.height(); ++y) {
@@ -413,7 +465,7 @@ void T_Picture_Button::Store_Strip_Key_Colour_Clear(const QImage &strip)
             if (line[x] == clear)
                 line[x] = qRgba(0, 0, 0, 0);
     }
-    Strip = glyph;
+    return glyph;
 }
 
 void T_Picture_Button::Set_Mode(Button_Mode mode)
@@ -437,6 +489,7 @@ int T_Picture_Button::Glyph_Index() const
 
 QSize T_Picture_Button::sizeHint() const
 {
+    Take_Glyph();
     if (Strip.isNull())
         return fontMetrics().size(Qt::TextSingleLine, text()) + QSize(8, 8);
     // In logical pixels: a strip drawn for a denser screen says so by its ratio.
@@ -446,9 +499,10 @@ QSize T_Picture_Button::sizeHint() const
 
 void T_Picture_Button::paintEvent(QPaintEvent *)
 {
+    Take_Glyph();
     // The window came to a screen of another density since the strip was made.
-    if (!Artwork.isEmpty() && Strip.devicePixelRatio() != devicePixelRatio())
-        Store_Strip_Key_Colour_Clear(Read_Artwork(Artwork, devicePixelRatio()));
+    if (!Artwork.isEmpty() && !Same_Density(Strip.devicePixelRatio(), devicePixelRatio()))
+        Strip = Key_Colour_Clear(Read_Artwork(Artwork, devicePixelRatio()));
     QPainter painter(this);
     if (Strip.isNull()) {
         painter.fillRect(rect(), QColor(Caption_Button_Face));

@@ -13,6 +13,7 @@
 #include <QList>
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
 #include <future>
 
@@ -128,8 +129,10 @@ public:
     void Set_Picture(const QImage &picture);
     // A picture still being decoded elsewhere: it is taken when first drawn or asked for.
     void Set_Picture(std::shared_future<QImage> picture);
-    // One of the window's pictures by its name ("help.png"), decoded on another thread when
-    // `aside`; read again at the new density when the window comes to another scale.
+    // One of the window's pictures by its name ("help.png"): decoded on another thread now
+    // when `aside`, else read when first shown or asked for; read again at the new density
+    // when the window comes to another scale. A large one is let go while the control is
+    // hidden and read again when it is shown.
     void Set_Artwork(const QString &alias, bool aside = false);
     const QImage &Picture() const;
     // The picture to draw into, made of the control's size at the window's density
@@ -154,13 +157,16 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
-    void Take_Pending() const;
+    // Takes the picture decoded elsewhere, or reads the one not read yet.
+    void Take_Picture() const;
 
     mutable QImage Shown;
     mutable std::shared_future<QImage> Pending;
     QString Artwork;
+    mutable bool Unread = false; // Shown not read yet, or let go while hidden; Artwork names it
     Drawing Last_Drawing;
     bool Pressed = false;
 };
@@ -170,6 +176,10 @@ enum class Button_Mode {
     Latching, // flips between released and pressed on each click
     Radio,    // one of a group: a click presses it, the others are released
 };
+
+// How many glyph strips picture buttons have keyed (made their key colour transparent)
+// since the start: a paint that keys one again does work it had done already.
+std::uint64_t Strip_Keyings();
 
 // A flat button showing a glyph strip of four equal images: released, disabled,
 // being pressed, latched pressed. The colour of the strip's bottom-left pixel is
@@ -181,10 +191,10 @@ public:
     int Tag = 0;
 
     void Set_Glyph(const QImage &strip);
-    // A strip of the window's pictures by its name, read again at the new density when the
-    // window comes to another scale.
+    // A strip of the window's pictures by its name, read when first shown or measured, and
+    // again at the new density when the window comes to another scale.
     void Set_Glyph_Artwork(const QString &alias);
-    const QImage &Glyph() const { return Strip; }
+    const QImage &Glyph() const;
     void Set_Mode(Button_Mode mode);
     Button_Mode Mode() const { return Kind; }
     // Latched pressed (latching and radio buttons).
@@ -213,10 +223,13 @@ protected:
     void enterEvent(QEnterEvent *event) override;
 
 private:
-    // Keeps the glyph strip with its key colour (its bottom-left pixel's) made transparent.
-    void Store_Strip_Key_Colour_Clear(const QImage &strip);
+    // The glyph strip with its key colour (its bottom-left pixel's) made transparent.
+    static QImage Key_Colour_Clear(const QImage &strip);
+    // Reads the strip named by Artwork when it has not been read yet.
+    void Take_Glyph() const;
 
-    QImage Strip;
+    mutable QImage Strip;
+    mutable bool Unread = false; // Artwork names a strip not read yet
     QString Artwork;
     bool Hovered = false;
     Button_Mode Kind = Button_Mode::Push;

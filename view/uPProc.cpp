@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/uPProc.h"
 
+#include "app/density.h"
 #include "view/controls.h"
 
 #include <QPainter>
@@ -18,7 +19,6 @@ constexpr int Ring_First = -1, Ring_Last = 3;
 constexpr int Corner_First = 0, Corner_Last = 5;
 constexpr int Quarter_Turn = 90;
 constexpr int Sixteenths = 16; // QPainter measures arcs in 1/16 degree
-constexpr int Density_Hundredths = 100;
 // How far the widest pass of the border reaches outside the cell: its outline at
 // -Ring_Last or -Corner_Last with half the pen width beyond.
 constexpr int Border_Reach = Corner_Last + (Corner_Last + 1) / 2 + 1;
@@ -115,7 +115,7 @@ void Draw_Round_Border(QPainter &canvas, int a, const QColor &colour)
     // screen scale met), so the key keeps them apart by their hundredths.
     static std::map<std::tuple<int, QRgb, int>, QImage> layers;
     const qreal density = Density(canvas);
-    const auto key = std::make_tuple(a, colour.rgba(), Device_Pixels(Density_Hundredths, density));
+    const auto key = std::make_tuple(a, colour.rgba(), Density_Key(density));
     auto found = layers.find(key);
     if (found == layers.end())
         found = layers.emplace(key, Paint_Border(a, colour, density)).first;
@@ -133,7 +133,7 @@ constexpr std::size_t Scaled_Kept = 256;
 QImage Scaled_Pictogram(const QImage &picture, int side, qreal density)
 {
     static std::map<std::tuple<qint64, int, int>, QImage> kept;
-    const auto key = std::make_tuple(picture.cacheKey(), side, Device_Pixels(Density_Hundredths, density));
+    const auto key = std::make_tuple(picture.cacheKey(), side, Density_Key(density));
     const auto found = kept.find(key);
     if (found != kept.end())
         return found->second;
