@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing at a screen's scale: the window taken to a new scale while it runs, and the
 // cells and pictures drawn at the screen's density, with detail finer than a logical pixel.
+#include "app/density.h"
 #include "app/screen_scale.h"
 #include "assets/artwork.h"
 #include "assets/artwork_draw.h"
@@ -70,8 +71,6 @@ QImage Enlarged(const QImage &one)
 // times that of the scale-1 drawing enlarged.
 constexpr double Sharper_By = 2;
 
-// Qt keeps a widget's device pixel ratio in 16.16 fixed point.
-constexpr double Ratio_Step = 1.0 / 65536;
 
 } // namespace
 
@@ -92,20 +91,20 @@ TEST_F(Window_Test, ApplyScreenScaleRedrawsTheWindow)
         Apply_Screen_Scale(Primary(), scale);
         EXPECT_DOUBLE_EQ(Screen_Scale(Primary()), scale);
         // A widget's ratio is the screen's to within the toolkit's fixed-point step.
-        EXPECT_NEAR(f.devicePixelRatio(), scale, Ratio_Step);
+        EXPECT_NEAR(f.devicePixelRatio(), scale, Density_Step);
         EXPECT_EQ(f.size(), QSize(794, 570));
         const QPixmap shot = f.grab();
         EXPECT_EQ(shot.size(), (QSizeF(794, 570) * scale).toSize());
         // The cell was drawn before the change: painting it draws it again at the new ratio.
         const QImage cell = f.Border_Cell[0]->grab().toImage();
-        EXPECT_NEAR(f.Border_Cell[0]->Picture().devicePixelRatio(), scale, Ratio_Step);
+        EXPECT_NEAR(f.Border_Cell[0]->Picture().devicePixelRatio(), scale, Density_Step);
         EXPECT_EQ(f.Border_Cell[0]->Picture().size(), (QSizeF(40, 40) * scale).toSize());
         EXPECT_EQ(cell.size(), (QSizeF(40, 40) * scale).toSize());
         // So are the window's pictures and button strips, from their drawing at the scale.
         f.i_Help->grab();
         f.tb_Start->grab();
-        EXPECT_NEAR(f.i_Help->Picture().devicePixelRatio(), scale, Ratio_Step);
-        EXPECT_NEAR(f.tb_Start->Glyph().devicePixelRatio(), scale, Ratio_Step);
+        EXPECT_NEAR(f.i_Help->Picture().devicePixelRatio(), scale, Density_Step);
+        EXPECT_NEAR(f.tb_Start->Glyph().devicePixelRatio(), scale, Density_Step);
         EXPECT_EQ(f.tb_Start->sizeHint(), QSize(55, 56));
     }
 }
