@@ -81,7 +81,7 @@ int Run_Program(int argc, char **argv, const std::function<void(T_Form &)> &star
     const bool splash_after_form = !Whole_Window_Alpha();
     // In full screen the splash is drawn at the game's scale too.
     if (decision.Verdict == Display_Verdict::Run && full_screen)
-        Enter_Full_Screen_Scale(QGuiApplication::primaryScreen());
+        Set_Full_Screen_Scale(QGuiApplication::primaryScreen());
     if (decision.Verdict == Display_Verdict::Run && !splash_after_form) {
         splash = std::make_unique<T_Ue>();
         Show_Splash_First(*splash);

@@ -152,11 +152,6 @@ void Screen_Scale_Owner::Give_Back_All()
     Own_Scales().clear();
 }
 
-QRect Device_Geometry(const QWindow &window)
-{
-    return window.handle() ? window.handle()->geometry() : QRect();
-}
-
 void Fill_Screen_Natively(QWindow &window)
 {
     if (window.handle() && window.screen() && window.screen()->handle())

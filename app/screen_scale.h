@@ -48,8 +48,6 @@ public:
     static void Give_Back_All();
 };
 
-// The window's place and size in device pixels, as the window system has them.
-QRect Device_Geometry(const QWindow &window);
 // Gives the window every device pixel of its screen, where no window manager does.
 void Fill_Screen_Natively(QWindow &window);
 // A rectangle of the window in logical pixels of the desktop, in the device pixels where

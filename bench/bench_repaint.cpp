@@ -45,7 +45,7 @@ void BM_Repaint_At_Scale(benchmark::State &state)
     // The scale is set before the window is made, as a start there sets it: the window's
     // pictures are made at the screen's own ratio, which its widgets report rounded.
     if (state.range(0) == Full_Screen)
-        Enter_Full_Screen_Scale(screen);
+        Set_Full_Screen_Scale(screen);
     else
         Apply_Screen_Scale(screen, Scale_Of_200_Percent_On_1080p);
     {
@@ -77,7 +77,7 @@ void BM_Repaint_At_Scale(benchmark::State &state)
         form.Set_Full_Screen(false);
         form.hide();
     }
-    Leave_Full_Screen_Scale(screen);
+    Set_Windowed_Scale(screen);
     Apply_Screen_Scale(screen, old);
 }
 BENCHMARK(BM_Repaint_At_Scale)->Arg(Window_At_1_8)->Arg(Full_Screen)->Unit(benchmark::kMicrosecond);

@@ -169,7 +169,7 @@ TEST(ScreenChanges, TheWindowFollowsItsScreen)
             case Change::Move: {
                 // The window system moves the window onto the projector, then says which
                 // screen holds it now.
-                const QRect device = Device_Geometry(*form.windowHandle());
+                const QRect device = form.windowHandle()->handle()->geometry();
                 QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(
                     form.windowHandle(), QRect(to->handle()->geometry().topLeft() + QPoint(40, 40), device.size()));
                 QWindowSystemInterface::handleWindowScreenChanged<QWindowSystemInterface::SynchronousDelivery>(
@@ -210,8 +210,9 @@ TEST(ScreenChanges, TheWindowFollowsItsScreen)
                 QScreen *back_on = form.screen();
                 ASSERT_TRUE(back_on);
                 EXPECT_NEAR(Screen_Scale(back_on), Rule_Scale(Device_Size(*back_on), own_of(back_on), false), 1e-9);
-                if (back_on != now)
+                if (back_on != now) {
                     EXPECT_DOUBLE_EQ(Screen_Scale(now), own_of(now)) << "the screen left has its own scale back";
+                }
                 EXPECT_TRUE(QTest::qWaitFor([&] { return Window_Is_Whole_On(form, *back_on, false); }));
             }
         }

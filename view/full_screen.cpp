@@ -27,13 +27,13 @@ QPoint Centre_Offset(const QSize &outer, const QSize &content)
             std::max(0, (outer.height() - content.height()) / 2)};
 }
 
-void Enter_Full_Screen_Scale(QScreen *screen)
+void Set_Full_Screen_Scale(QScreen *screen)
 {
     if (screen)
         Screen_Scale_Owner::Set_Game_Scale(screen, Fit_Scale(Device_Size(*screen), {Client_Width, Client_Height}));
 }
 
-void Leave_Full_Screen_Scale(QScreen *screen)
+void Set_Windowed_Scale(QScreen *screen)
 {
     if (screen)
         Screen_Scale_Owner::Set_Game_Scale(
@@ -45,6 +45,19 @@ namespace {
 // A window on the border of two monitors of different sizes could be handed from one to
 // the other by each new scale; it stays where the last of these rounds leaves it.
 constexpr int Follow_Screen_Rounds = 3;
+
+// Whether the window system is X11.
+bool On_X11()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("xcb"));
+}
+
+// Whether the window system is a Wayland compositor: it places the windows, and its
+// clients neither know nor choose where they stand.
+bool On_Wayland()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
 
 // Whether a window manager looks after the windows of the X display: one that follows
 // the desktop's conventions names itself on the root window. Without one, a window asked
@@ -75,9 +88,7 @@ bool Window_Manager_Runs()
 // does, a bare X server does not.
 bool Window_System_Places_Windows()
 {
-    const QString platform = QGuiApplication::platformName();
-    return platform.startsWith(QLatin1String("wayland"))
-           || (platform.startsWith(QLatin1String("xcb")) && Window_Manager_Runs());
+    return On_Wayland() || (On_X11() && Window_Manager_Runs());
 }
 
 // Whether the window system answers each request for a window state with the state
@@ -85,7 +96,7 @@ bool Window_System_Places_Windows()
 // reports only what the window manager does by itself.
 bool Window_System_Answers_Requests()
 {
-    return !QGuiApplication::platformName().startsWith(QLatin1String("xcb"));
+    return !On_X11();
 }
 
 } // namespace
@@ -129,7 +140,7 @@ void T_Form::Follow_Full_Screen(bool on, bool answered)
         Size_Back_Pending = false;
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        Enter_Full_Screen_Scale(shown_on);
+        Set_Full_Screen_Scale(shown_on);
         if (answered)
             Take_Screen();
     } else {
@@ -141,11 +152,11 @@ void T_Form::Follow_Full_Screen(bool on, bool answered)
         // that would be moved by it.
         // A window manager that leaves full screen by itself tells its state before the
         // window's new geometry.
-        const bool x11 = QGuiApplication::platformName().startsWith(QLatin1String("xcb"));
+        const bool x11 = On_X11();
         Size_Back_Pending = Window_System_Places_Windows()
                             && (!answered || (x11 && screen() && size() == screen()->geometry().size()));
         if (!Size_Back_Pending || !x11)
-            Leave_Full_Screen_Scale(shown_on);
+            Set_Windowed_Scale(shown_on);
         if (!Size_Back_Pending)
             Take_Windowed_Size();
     }
@@ -216,10 +227,10 @@ void T_Form::Follow_Screen()
             Screen_Scale_Owner::Give_Back(Shown_On);
         Watch_Screen(now);
         if (Full_Screen) {
-            Enter_Full_Screen_Scale(now);
+            Set_Full_Screen_Scale(now);
             Take_Screen();
         } else if (!Size_Back_Pending) {
-            Leave_Full_Screen_Scale(now);
+            Set_Windowed_Scale(now);
             Keep_On_Screen();
         }
         Place_Content();
@@ -233,7 +244,7 @@ void T_Form::Keep_On_Screen()
     // A Wayland client neither knows nor chooses where its window stands: the compositor
     // keeps it on its outputs, and a request to move is a request to change its size.
     const QScreen *shown_on = screen();
-    if (!shown_on || !isVisible() || QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+    if (!shown_on || !isVisible() || On_Wayland())
         return;
     const QRect room = shown_on->availableGeometry();
     const QRect frame = frameGeometry();
@@ -280,7 +291,7 @@ void T_Form::Left_Full_Screen()
     if (!Size_Back_Pending)
         return;
     Size_Back_Pending = false;
-    Leave_Full_Screen_Scale(screen());
+    Set_Windowed_Scale(screen());
     Take_Windowed_Size();
     Place_Content();
 }

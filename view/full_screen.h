@@ -15,9 +15,9 @@ QPoint Centre_Offset(const QSize &outer, const QSize &content);
 
 // Draws every window of `screen` at the scale at which the game's window fills it
 // (Fit_Scale of app/display.h, over the screen's device pixels).
-void Enter_Full_Screen_Scale(QScreen *screen);
+void Set_Full_Screen_Scale(QScreen *screen);
 // Gives the screen the scale of the window that is not full screen: the start-up's rule
 // over the screen's own scale (Windowed_Scale of app/display.h).
-void Leave_Full_Screen_Scale(QScreen *screen);
+void Set_Windowed_Scale(QScreen *screen);
 
 } // namespace rytm
