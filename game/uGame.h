@@ -406,6 +406,9 @@ private:
     void Watch_Screen(QScreen *screen);
     // Moves the window only as far as it takes to stand whole on its screen.
     void Keep_On_Screen();
+    // The window system has moved the window: one whose old place was lost to a changed
+    // screen is moved in once more, after its window manager has put it back.
+    void Moved_By_Window_System();
 
     bool Full_Screen = false;
     bool Size_Back_Pending = false; // full screen is left, the window system has not said so yet
@@ -415,6 +418,7 @@ private:
     QMetaObject::Connection Screen_Watch;             // its changes of size
     bool Following_Screen = false;                    // a change of screen is being followed
     bool Follow_Screen_Again = false;                 // and another came meanwhile
+    bool Place_Lost = false; // full screen left on a changed screen, the old place not whole on it
 
     Sound_Player *Player = nullptr;
     bool Unanswerable_Told = false; // the message of Tell_Unanswerable stands

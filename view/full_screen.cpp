@@ -176,13 +176,14 @@ void T_Form::Take_Windowed_Size()
 {
     setFixedSize(Client_Width, Client_Height);
     // A window system that places windows puts the window back itself; moved again here,
-    // it would stand off by its frame, or be moved while the window manager still puts
-    // it back. Only where the screen has changed meanwhile, and the old place is no longer
-    // whole on it, is the window moved in.
+    // it would stand off by its frame. Only where the screen has changed meanwhile, and
+    // the old place is no longer whole on it, is the window moved in: now, and once more
+    // when the window manager has put it back, which may come later.
     if (Window_System_Places_Windows()) {
         const QScreen *shown_on = screen();
-        if (shown_on && Windowed_Place
-            && !shown_on->availableGeometry().contains(QRect(*Windowed_Place, QSize(Client_Width, Client_Height))))
+        Place_Lost = shown_on && Windowed_Place
+                     && !shown_on->availableGeometry().contains(QRect(*Windowed_Place, QSize(Client_Width, Client_Height)));
+        if (Place_Lost)
             Keep_On_Screen();
         return;
     }
@@ -237,6 +238,14 @@ void T_Form::Follow_Screen()
         if (!Follow_Screen_Again)
             return;
     }
+}
+
+void T_Form::Moved_By_Window_System()
+{
+    if (!Place_Lost || Full_Screen || Size_Back_Pending)
+        return;
+    Place_Lost = false;
+    Keep_On_Screen();
 }
 
 void T_Form::Keep_On_Screen()

@@ -754,6 +754,8 @@ bool T_Form::event(QEvent *event)
         if (event->spontaneous() && !isFullScreen() && screen() && size() != screen()->geometry().size())
             Left_Full_Screen();
         Place_Content();
+    } else if (event->type() == QEvent::Move && event->spontaneous()) {
+        Moved_By_Window_System();
     } else if (event->type() == QEvent::Show && windowHandle()) {
         // Told as the state is asked for, before the window system answers.
         connect(windowHandle(), &QWindow::windowStateChanged, this, &T_Form::Window_State_Changed,
