@@ -185,8 +185,9 @@ TEST_P(Double_Click_Test, OneActionOnEveryControl)
         Double_Click(control, finger);
         EXPECT_EQ(clicks->count(), 1);
         c.Check(w);
-        if (c.Sounds >= 0)
+        if (c.Sounds >= 0) {
             EXPECT_EQ(sounds.count(), c.Sounds);
+        }
     }
 }
 
