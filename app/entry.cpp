@@ -39,6 +39,7 @@ void Show_Splash_First(T_Ue &splash)
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
     splash.repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    splash.Let_Go_Of_Drawing();
 }
 
 } // namespace
@@ -92,7 +93,13 @@ int Run_Program(int argc, char **argv, const std::function<void(T_Form &)> &star
     // never give, leaving the program running without its game.
     if (form.Miss_Resolution || form.Miss_LCD)
         return Exit_Display_Refused;
-    // The main window goes on screen behind the splash.
+    // The main window goes on screen behind the splash: put below it before it is
+    // mapped, as a window system without a window manager maps a new window on top and
+    // the splash would then have to be drawn again.
+    if (splash) {
+        form.winId();
+        form.lower();
+    }
     if (full_screen)
         form.Set_Full_Screen(true);
     else

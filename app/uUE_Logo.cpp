@@ -4,9 +4,13 @@
 #include "game/uGame.h"
 #include "view/controls.h"
 
+#include <QBackingStore>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
+
+#include <xcb/xcb.h>
 
 namespace rytm {
 
@@ -18,7 +22,19 @@ constexpr int Colour_Splash = 0x9AE9FC; // 0xBBGGRR
 constexpr int Panel_Height = 150;
 constexpr int Bevel_Width = 1;
 constexpr double Alpha_Opaque = 255.0;
-constexpr QRect Flush_Pixel(0, 0, 1, 1);
+// What is left of the backing store once the splash has been sent: the window system
+// holds the splash's pixels, and the window has none to keep.
+constexpr QSize Let_Go_Store(1, 1);
+
+// Sends what the toolkit holds for the X server now. Without events handled on the way:
+// the tick is one handler among the window's.
+void Send_To_Window_System()
+{
+    // The offscreen platform answers for X11 too, without a connection.
+    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (xcb_connection_t *connection = x11 ? x11->connection() : nullptr)
+        xcb_flush(connection);
+}
 
 } // namespace
 
@@ -83,8 +99,8 @@ void T_Ue::t_UETimer()
     if (Whole_Window_Alpha()) {
         setWindowOpacity(Splash_Alpha / Alpha_Opaque);
         // The new alpha waits in the toolkit's output to the window system until
-        // something else is sent; a repaint of one pixel sends it with the next frame.
-        update(Flush_Pixel);
+        // something else is sent: sent now, without a repaint of the splash.
+        Send_To_Window_System();
     }
     if (Splash_Alpha <= Splash_Alpha_Floor) {
         close();
@@ -96,6 +112,28 @@ void T_Ue::t_UETimer()
         if (Main_Form)
             Main_Form->p_Game->setVisible(true);
     }
+}
+
+void T_Ue::Let_Go_Of_Drawing()
+{
+    // On X11, where the splash comes first: a Wayland surface's buffer stays the
+    // compositor's to read while the surface is shown.
+    if (!Whole_Window_Alpha() || !isVisible())
+        return;
+    i_UE->Let_Go_Of_Picture();
+    if (QBackingStore *store = backingStore())
+        store->resize(Let_Go_Store);
+    if (QWindow *window = windowHandle())
+        window->installEventFilter(this);
+}
+
+bool T_Ue::eventFilter(QObject *watched, QEvent *event)
+{
+    // The window system lost the pixels (another window was over the splash): the whole
+    // splash is drawn again, as a store smaller than the window makes the toolkit do.
+    if (event->type() == QEvent::Expose && watched == windowHandle())
+        update();
+    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace rytm

@@ -42,6 +42,14 @@ public:
     void FormCreate();
     void t_UETimer();
 
+    // Once drawn and sent to the window system, the splash never changes but for its
+    // alpha, and the window system keeps its pixels: the window's backing store and the
+    // picture are let go, and made again only if the window system asks for a repaint.
+    void Let_Go_Of_Drawing();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     QPointer<T_Form> Main_Form;
     int Splash_Alpha = Splash_Alpha_Start;

@@ -4,16 +4,21 @@
 #include "app/application.h"
 #include "app/display.h"
 #include "app/uUE_Logo.h"
+#include "assets/artwork.h"
 #include "assets/errors.h"
 #include "build_paths.h"
 #include "game/uGame.h"
 #include "view/uPProc_messages.h"
 
+#include <QBackingStore>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QExposeEvent>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -291,6 +296,37 @@ TEST(Splash, FadesAndClosesOnTheLastTick)
     EXPECT_FALSE(splash.t_UE->isActive()) << "the fade is over";
     splash.t_UETimer();
     EXPECT_EQ(splash.Alpha(), 1);
+}
+
+// Once on screen the splash keeps no pixels of its own: its backing store and picture
+// go, the fade's ticks do not bring them back, and only the window system asking for
+// the splash again (an expose) draws it whole, picture and all.
+TEST(Splash, LetsGoOfItsDrawingOnceOnScreen)
+{
+    T_Ue splash;
+    splash.show();
+    const QDeadlineTimer deadline(5000);
+    while (!splash.windowHandle()->isExposed() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    ASSERT_TRUE(splash.windowHandle()->isExposed());
+    splash.repaint();
+    QBackingStore *store = splash.backingStore();
+    ASSERT_NE(store, nullptr);
+    ASSERT_EQ(store->size(), splash.size());
+
+    splash.Let_Go_Of_Drawing();
+    EXPECT_LT(store->size().width() * store->size().height(), 16) << "the backing store is kept";
+    const std::uint64_t reads = Artwork_Reads();
+    for (int tick = 0; tick < 3; ++tick)
+        splash.t_UETimer();
+    QCoreApplication::processEvents();
+    EXPECT_LT(store->size().width() * store->size().height(), 16) << "a tick of the fade drew the splash again";
+    EXPECT_EQ(Artwork_Reads(), reads);
+
+    QExposeEvent expose(QRegion(splash.rect()));
+    QCoreApplication::sendEvent(splash.windowHandle(), &expose);
+    EXPECT_EQ(store->size(), splash.size()) << "an expose left the splash undrawn";
+    EXPECT_EQ(Artwork_Reads(), reads + 1) << "the picture was not drawn again";
 }
 
 namespace {

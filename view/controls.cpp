@@ -341,15 +341,21 @@ void T_Image::Draw(Drawing drawing)
     Last_Drawing(painter);
 }
 
+void T_Image::Let_Go_Of_Picture()
+{
+    // One still being read is not waited for here.
+    if (Artwork.isEmpty() || Pending.valid())
+        return;
+    Shown = QImage();
+    Unread = true;
+}
+
 void T_Image::hideEvent(QHideEvent *event)
 {
     // A large picture of the window's is kept only while shown (the rules page put away,
-    // the splash faded): it is read again when next shown. One still being read is not
-    // waited for here.
-    if (!Artwork.isEmpty() && !Pending.valid() && Shown.sizeInBytes() >= Hidden_Picture_Drop_Bytes) {
-        Shown = QImage();
-        Unread = true;
-    }
+    // the splash faded): it is read again when next shown.
+    if (Shown.sizeInBytes() >= Hidden_Picture_Drop_Bytes)
+        Let_Go_Of_Picture();
     QWidget::hideEvent(event);
 }
 

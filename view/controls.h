@@ -135,6 +135,8 @@ public:
     // hidden and read again when it is shown.
     void Set_Artwork(const QString &alias, bool aside = false);
     const QImage &Picture() const;
+    // One of the window's pictures is let go, and read again when next drawn.
+    void Let_Go_Of_Picture();
     // The picture to draw into, made of the control's size at the window's density
     // (white) when missing or of another size or density.
     QImage &Bitmap();

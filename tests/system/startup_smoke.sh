@@ -12,6 +12,9 @@ rytm_need Xvfb xrdb xdotool xwd xprop xwininfo od
 result_bar="400 350" # the dark count bar of the game panel
 menu_row=30          # a row through the menu bar's logo and buttons
 colour_result_bar=611F1F
+colour_splash=FCE99A
+splash_back="400 400" # the splash below its picture
+splash_picture_row=75 # a row through the picture's mark, name and line
 
 # The splash window's alpha (0..4294967295), empty once it is gone.
 splash_opacity() {
@@ -47,6 +50,14 @@ sleep 0.5
 second=$(splash_opacity "$splash")
 [ -n "$first" ] && [ -n "$second" ] && [ "$second" -lt "$first" ] \
     || rytm_fail "the splash does not fade (alpha $first, then $second)"
+
+# Drawn once and let go by the program, it stays on screen whole: the window system
+# keeps its pixels, picture and all, with the main window mapped behind it.
+[ "$(rytm_pixel "$splash" $splash_back)" = "$colour_splash" ] \
+    || rytm_fail "the splash lost its colour on screen: $(rytm_pixel "$splash" $splash_back)"
+rytm_grab "$splash" "$RYTM_TMP/splash.xwd"
+distinct=$(rytm_dump_row $splash_picture_row 5 40 795 | sort -u | wc -l)
+[ "$distinct" -ge 3 ] || rytm_fail "the splash lost its picture on screen ($distinct colour(s) in its row)"
 
 # About 2.5 s after the start it is gone.
 for i in $(seq 1 100); do
