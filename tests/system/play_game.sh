@@ -20,10 +20,14 @@ colour_answer_panel=EFEBD6           # the answer panel behind the signs
 
 click() { xdotool mousemove --window "$main" $1 click 1; }
 
-# Whether a sign is drawn: some pixel of its row differs from the panel.
+# Whether a sign is drawn: some pixel of its row differs from the panel. The row is read
+# whole before it is searched: grep -q leaves at its first match, the dump still writing
+# then ends on a broken pipe, and with pipefail a drawn sign would read as not drawn.
 sign_shown() {
+    local row
     rytm_grab "$main" "$RYTM_TMP/signs.xwd"
-    rytm_dump_row "$tick_row" "$1" 1 "$2" | grep -qv "$colour_answer_panel"
+    row=$(rytm_dump_row "$tick_row" "$1" 1 "$2")
+    grep -qv "$colour_answer_panel" <<<"$row"
 }
 
 # Waits up to 3 s for the tick of a right answer.

@@ -127,15 +127,19 @@ main=$(rytm_wait_window '^Rytmownik$' 794x570 20) || exit 1
 rytm_wait_splash_gone || rytm_fail "the splash stays up"
 
 spoken() { grep -a 'SPEECH OUTPUT' "$log" | sed "s/^.*SPEECH OUTPUT: *//"; }
+# What was said after the last mark. Searched with grep -q, it is read whole first: grep
+# leaves at its first match, a writer still going ends on the broken pipe, and pipefail
+# would turn the match into none.
+since_mark() { spoken | tail -n +"$((mark + 1))"; }
 mark=0
 # Waits up to 60 s (keys reach the program only once Orca has seen them) for Orca to say
 # something matching the extended pattern after the last mark; fails with what it did say.
 said() {
     for _ in $(seq 1 600); do
-        spoken | tail -n +"$((mark + 1))" | grep -qE "$1" && return 0
+        grep -qE "$1" <<<"$(since_mark)" && return 0
         sleep 0.1
     done
-    rytm_fail "Orca did not say /$1/ ($2); it said: $(spoken | tail -n +"$((mark + 1))" | tr '\n' '|')"
+    rytm_fail "Orca did not say /$1/ ($2); it said: $(since_mark | tr '\n' '|')"
 }
 from_here() { mark=$(spoken | wc -l); }
 # Keys come at a child's pace, so that Orca is mostly idle when the next one comes.
@@ -182,7 +186,7 @@ said "miejsce $((place + 1)), zablokowane" "a blocked place under the mark"
 from_here
 keys Left
 said "miejsce $place, [[:alpha:]]+" "an uncovered place under the mark"
-spoken | tail -n +"$((mark + 1))" | grep -qE "miejsce $place, [^,]*(wyszarz|niedost)" \
+grep -qE "miejsce $place, [^,]*(wyszarz|niedost)" <<<"$(since_mark)" \
     && rytm_fail "an uncovered place is told as greyed"
 
 # The question row: choosing a question says it.
