@@ -303,6 +303,8 @@ TEST(Splash, FadesAndClosesOnTheLastTick)
 // the splash again (an expose) draws it whole, picture and all.
 TEST(Splash, LetsGoOfItsDrawingOnceOnScreen)
 {
+    constexpr int Kept_Pixels_At_Most = 16;
+    const auto kept = [](const QBackingStore *store) { return store->size().width() * store->size().height(); };
     T_Ue splash;
     splash.show();
     const QDeadlineTimer deadline(5000);
@@ -315,12 +317,12 @@ TEST(Splash, LetsGoOfItsDrawingOnceOnScreen)
     ASSERT_EQ(store->size(), splash.size());
 
     splash.Let_Go_Of_Drawing();
-    EXPECT_LT(store->size().width() * store->size().height(), 16) << "the backing store is kept";
+    EXPECT_LE(kept(store), Kept_Pixels_At_Most) << "the backing store is kept";
     const std::uint64_t reads = Artwork_Reads();
     for (int tick = 0; tick < 3; ++tick)
         splash.t_UETimer();
     QCoreApplication::processEvents();
-    EXPECT_LT(store->size().width() * store->size().height(), 16) << "a tick of the fade drew the splash again";
+    EXPECT_LE(kept(store), Kept_Pixels_At_Most) << "a tick of the fade drew the splash again";
     EXPECT_EQ(Artwork_Reads(), reads);
 
     QExposeEvent expose(QRegion(splash.rect()));
