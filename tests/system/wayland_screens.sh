@@ -1,0 +1,156 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The real program as a Wayland client of Debian's weston with two outputs side by side
+# (its X11 back end in Xvfb): screen0 of 1024 x 768 at scale 1, the first and primary,
+# and screen1 of 1024 x 768 logical pixels at scale 2. Weston puts a new window on the
+# output under the pointer. Started on screen1, the window is drawn at 2, not at the
+# primary output's 1; started on screen0, at 1, its rules page pixel for pixel the
+# shipped picture. On either, full screen fills that output at its scale, and F11 gives
+# the window back as it was. (A window dragged by its title bar from screen1 onto
+# screen0 is not told so: weston 10 sends the surface an enter for screen0 but no leave
+# for screen1, and Qt keeps reporting the output entered first. A move between screens
+# is tested under X11, in screen_changes.sh and the ScreenChanges unit test.)
+# Usage: wayland_screens.sh <path-to-rytmownik> <build-dir>
+program=$1
+source "$(dirname "$0")/xvfb.bash"
+rytm_need Xvfb weston weston-screenshooter xdotool xwininfo convert compare
+ls /usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so >/dev/null 2>&1 \
+    || rytm_skip "Qt's Wayland plugin (qt6-wayland) is not installed"
+
+here=$(cd "$(dirname "$0")" && pwd)
+help_picture=$here/../../assets/art/help.png
+[ -f "$help_picture" ] || rytm_fail "no shipped rules page at $help_picture"
+
+# The outputs in the screenshot (device pixels): screen0 first, screen1 to its right.
+screen0="1024x768+0+0"
+screen1="2048x1536+1024+0"
+# Device pixels of the rules page's header in the menu colour at scale 1 (the page's
+# width less the logo, by the header's height); at a scale s there are about s * s times
+# as many.
+header_colour="#E8E0C6"
+header_pixels=$((795 * 63 - 220 * 59))
+# Full screen on 1024 x 768 device pixels fits the 794 x 570 window at 1024 / 794, on
+# 2048 x 1536 at 2048 / 794: in hundredths, squared, the share of the header pixels.
+full_share_screen0=$((129 * 129))
+full_share_screen1=$((258 * 258))
+# A piece of the rules page with text and pictures, from its top-left corner (WxH+X+Y).
+rules_piece="500x300+40+70"
+
+rytm_start_xvfb 96 3200x1600
+export XDG_RUNTIME_DIR=$RYTM_TMP/runtime
+mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
+socket=rytm-wayland-$$
+# No panel: its launcher would stand where the pointer goes.
+cat >"$RYTM_TMP/weston.ini" <<EOF
+[shell]
+panel-position=none
+[output]
+name=screen0
+mode=1024x768
+scale=1
+[output]
+name=screen1
+mode=1024x768
+scale=2
+EOF
+# --debug: the screenshooter protocol is offered only with it.
+weston --config="$RYTM_TMP/weston.ini" --backend=x11-backend.so --use-pixman --output-count=2 \
+    --socket="$socket" --idle-time=0 --debug >"$RYTM_TMP/weston.log" 2>&1 &
+RYTM_WESTON_PID=$!
+rytm_until [ -S "$XDG_RUNTIME_DIR/$socket" ] || rytm_fail "weston did not start: $(cat "$RYTM_TMP/weston.log")"
+# Weston's two windows lie over each other at (0, 0): screen1's goes to the right.
+for _ in $(seq 1 50); do
+    screen1_window=$(xwininfo -root -children | awk '/Weston Compositor - screen1/ { print $1 }')
+    [ -n "$screen1_window" ] && break
+    sleep 0.1
+done
+[ -n "$screen1_window" ] || rytm_fail "weston made no window for screen1"
+xdotool windowmove "$screen1_window" 1024 0
+export WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland
+
+shot=$RYTM_TMP/shot.png
+# Weston's screenshot of both outputs, in $shot.
+screenshot() {
+    rm -f "$RYTM_TMP"/wayland-screenshot*.png
+    (cd "$RYTM_TMP" && weston-screenshooter >/dev/null 2>&1)
+    mv "$(ls "$RYTM_TMP"/wayland-screenshot*.png 2>/dev/null | head -n 1)" "$shot" 2>/dev/null \
+        || rytm_fail "weston wrote no screenshot: $(tail -n 5 "$RYTM_TMP/weston.log")"
+}
+# Pixels of the header colour on an output of the last screenshot.
+header_on() {
+    convert "$shot" -crop "$1" +repage -fill black +opaque "$header_colour" -fill white -opaque "$header_colour" \
+        -format '%[fx:round(mean*w*h)]' info:
+}
+# Whether the header on an output has about share / 10000 of its pixels at scale 1.
+header_is() {
+    local got want=$((header_pixels * $2 / 10000))
+    got=$(header_on "$1")
+    echo "header on $1: $got pixels, about $want expected"
+    [ "$got" -ge $((want * 8 / 10)) ] && [ "$got" -le $((want * 12 / 10)) ]
+}
+# Waits up to 10 s, a screenshot at a time, until the header on an output is as asked.
+wait_header() {
+    for _ in $(seq 1 20); do
+        screenshot
+        header_is "$1" "$2" >/dev/null && return 0
+        sleep 0.5
+    done
+    header_is "$1" "$2"
+    return 1
+}
+# Whether the rules page on screen0 is the shipped picture, pixel for pixel: the
+# header's top-left corner is the page's.
+rules_shipped_on_screen0() {
+    local corner x y
+    corner=$(convert "$shot" -crop "$screen0" +repage -fill black +opaque "$header_colour" -trim \
+        -format '%X %Y' info: 2>/dev/null | tr -d '+')
+    read -r x y <<<"$corner"
+    local w=${rules_piece%%x*} rest=${rules_piece#*x}
+    local h=${rest%%+*} px=${rest#*+}
+    local py=${px#*+}
+    px=${px%%+*}
+    convert "$shot" -crop "${w}x${h}+$((x + px))+$((y + py))" +repage "$RYTM_TMP/on_screen.png"
+    convert "$help_picture" -crop "$rules_piece" +repage "$RYTM_TMP/shipped.png"
+    local differ
+    differ=$(compare -metric AE "$RYTM_TMP/on_screen.png" "$RYTM_TMP/shipped.png" null: 2>&1)
+    echo "rules page on screen0 at ($x, $y): $differ pixels differ from the shipped picture"
+    [ "$differ" = 0 ]
+}
+
+# Waits up to 10 s, a screenshot at a time, until the rules page on screen0 is the
+# shipped picture.
+wait_rules_shipped() {
+    for _ in $(seq 1 20); do
+        screenshot
+        rules_shipped_on_screen0 >/dev/null && return 0
+        sleep 0.5
+    done
+    rules_shipped_on_screen0
+}
+
+# On screen1, at scale 2.
+xdotool mousemove $((1024 + 1000)) 700
+rytm_start_program "$program"
+wait_header "$screen1" 40000 || rytm_fail "the window on screen1 is not drawn at scale 2"
+[ "$(header_on "$screen0")" = 0 ] || rytm_fail "the rules show on screen0 too"
+xdotool key F11
+wait_header "$screen1" "$full_share_screen1" || rytm_fail "full screen does not fill screen1 at its scale"
+xdotool key F11
+wait_header "$screen1" 40000 || rytm_fail "F11 did not give the window back at scale 2"
+kill -0 "$RYTM_PROGRAM_PID" 2>/dev/null || rytm_fail "the program ended by itself"
+kill "$RYTM_PROGRAM_PID"
+wait "$RYTM_PROGRAM_PID" 2>/dev/null
+RYTM_PROGRAM_PID=
+
+# On screen0, at scale 1.
+xdotool mousemove 1000 700
+rytm_start_program "$program"
+wait_rules_shipped || rytm_fail "the window on screen0 is not drawn at scale 1"
+[ "$(header_on "$screen1")" = 0 ] || rytm_fail "the rules show on screen1 too"
+xdotool key F11
+wait_header "$screen0" "$full_share_screen0" || rytm_fail "full screen does not fill screen0"
+xdotool key F11
+wait_rules_shipped || rytm_fail "F11 did not give the window back at scale 1"
+
+kill -0 "$RYTM_PROGRAM_PID" 2>/dev/null || rytm_fail "the program ended by itself"
+echo "PASS"
