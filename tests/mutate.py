@@ -28,6 +28,7 @@ TOUCH = "TouchTarget.*:Touch_Play.*:MenuBar.*"
 FULL = "FullScreen.*"
 SCREENS = "ScreenChanges.*"
 REST = "Rest.*"
+PLACES = "Place_State.*:" + RULES
 LANGUAGES = "LanguageSwitch.*:Language.*:TextFit.*"
 
 # (name, file, original text, mutated text, tests to run). The original text must
@@ -44,12 +45,12 @@ MUTANTS = [
      "current ? Question_Colour_Other : Question_Colour_Current", RULES),
     ("every label bold", "game/answers.cpp",
      "label->Set_Bold(current);", "label->Set_Bold(true);", RULES),
-    ("answers taken while uncovering", "game/answers.cpp",
-     "if (Game.State != Game_State::Warm_Up && Game.State != Game_State::Answering)\n        return;\n    const int t",
-     "if (Game.State != Game_State::Warm_Up && Game.State != Game_State::Answering && Game.State != Game_State::Uncovering)\n        return;\n    const int t",
-     RULES),
-    ("answers by covered strip places", "game/answers.cpp",
-     "    if (!T_Border_Visb[t])\n        return;\n", "", RULES),
+    ("answers taken while uncovering", "game/place_state.cpp",
+     "return state == Game_State::Warm_Up || state == Game_State::Answering;",
+     "return state == Game_State::Warm_Up || state == Game_State::Answering || state == Game_State::Uncovering;",
+     PLACES),
+    ("answers by covered strip places", "game/place_state.cpp",
+     "    if (!Flag_At(data.T_Border_Visb, place))\n        return {Place_Shows::Covered, false};\n", "", PLACES),
     ("best keeps the higher count", "game/answers.cpp",
      "if (Game.Count_NoHide < best)", "if (Game.Count_NoHide > best)", RULES),
     ("spoilt games store their count", "game/answers.cpp",
@@ -62,15 +63,17 @@ MUTANTS = [
      "    No_Error = false;\n    Game.State = Game_State::Uncovering;",
      "    Game.State = Game_State::Uncovering;", RULES),
     # uncovering and cursors
-    ("blocked places uncover", "game/uncover.cpp",
-     "p >= Place_Count || T_Border_Used[p])\n        return;", "p >= Place_Count || T_Border_Visb[p])\n        return;", RULES),
+    ("blocked places uncover", "game/place_state.cpp",
+     "return {Place_Shows::Blocked, false};", "return {Place_Shows::Blocked, Uncovering_Allowed(game.State)};", PLACES),
     ("border cursors swapped", "game/uncover.cpp",
-     "blocked ? Qt::ForbiddenCursor : Qt::PointingHandCursor", "blocked ? Qt::PointingHandCursor : Qt::ForbiddenCursor", RULES),
+     "        shape = Qt::PointingHandCursor;\n    else if (Uncovering_Allowed(Game.State) || Game.State == Game_State::Answering)\n        shape = Qt::ForbiddenCursor;",
+     "        shape = Qt::ForbiddenCursor;\n    else if (Uncovering_Allowed(Game.State) || Game.State == Game_State::Answering)\n        shape = Qt::PointingHandCursor;", RULES),
     ("no-drop sign in the show", "game/uncover.cpp",
-     "} else if (Game.State == Game_State::Answering) {", "} else if (Game.State == Game_State::End_Show) {", RULES),
-    ("strip hand only while answering", "game/uncover.cpp",
-     "const bool answering = Game.State == Game_State::Warm_Up || Game.State == Game_State::Answering;",
-     "const bool answering = Game.State == Game_State::Answering;", RULES),
+     "Game.State == Game_State::Answering)\n        shape = Qt::ForbiddenCursor;",
+     "Game.State == Game_State::End_Show)\n        shape = Qt::ForbiddenCursor;", RULES),
+    ("strip hand only while answering", "game/place_state.cpp",
+     "return state == Game_State::Warm_Up || state == Game_State::Answering;",
+     "return state == Game_State::Answering;", PLACES),
     ("level 6 starts on the right", "game/uncover.cpp",
      "Neighbour_Left ? Neighbour_Right : Neighbour_Left", "Neighbour_Left ? Neighbour_Left : Neighbour_Right", RULES),
     # starting a game
@@ -79,9 +82,10 @@ MUTANTS = [
     ("abandon plays the start sound", "game/start_game.cpp",
      "Play_Sound(Sound_Abandon);", "Play_Sound(Sound_Start);", RULES),
     ("abandon keeps the running hint", "game/start_game.cpp",
-     "tb_Start->setToolTip(QStringLiteral(\"Następna gra\"));", "", RULES),
+     "        Set_Translated_Hint(tb_Start, Next_Game_Hint);\n", "", RULES),
     ("question places stay free", "game/start_game.cpp",
-     "            T_Border_Used[place] = true;\n    l_NoHide", "            (void)place;\n    l_NoHide", RULES),
+     "            T_Border_Used[place] = true;\n    Set_Translated_Text(l_NoHide",
+     "            (void)place;\n    Set_Translated_Text(l_NoHide", RULES),
     # sounds and the show
     ("sound switch ignored", "game/sound.cpp",
      "    if (!B_Sound)\n        return;\n", "", RULES + ":SoundPlayback.WhatIsHeard"),
@@ -104,7 +108,7 @@ MUTANTS = [
      "        Cork(false);\n        Replace_Queue();", "        Replace_Queue();", PLAYBACK),
     ("sound still being read never heard", "assets/sound_player.cpp",
      "    if (std::chrono::steady_clock::now() - waiting_since_ <= Sound_Stale_After)\n"
-     "        output_->Play(sounds_[std::size_t(slot)]);\n", "", "SoundPlayer.*"),
+     "        output_->Play(sounds_[std::size_t(slot)], waiting_since_);\n", "", "SoundPlayer.*"),
     ("show blank one group short", "game/end_show.cpp",
      "if (++Show_Pos > 36 / period)", "if (++Show_Pos >= 36 / period)", RULES),
     # timers only while something moves
@@ -134,7 +138,7 @@ MUTANTS = [
     ("question frame full size", "view/cells.cpp",
      "Draw_Round_Frame(p, grey, Question_Frame_Size);", "Draw_Round_Frame(p, grey, Border_Size);", DRAWING),
     ("blocked and free fills swapped", "view/cells.cpp",
-     "Flag_At(T_Border_Used, place) ? Look::Blocked : Look::Free", "Flag_At(T_Border_Used, place) ? Look::Free : Look::Blocked", DRAWING),
+     "Look::Picture, Look::Free, Look::Blocked, Look::Other_Question", "Look::Picture, Look::Blocked, Look::Free, Look::Other_Question", DRAWING),
     ("frame corners wider", "view/uPProc.cpp",
      "const int f = a / 6;", "const int f = a / 5;", DRAWING),
     ("period frame a pixel out", "view/controls.cpp",
