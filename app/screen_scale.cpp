@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/screen_scale.h"
 
+#include "app/window_system.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -72,7 +74,7 @@ void Apply_Screen_Scale(QScreen *screen, qreal factor)
 
     // The windows keep their logical size, read at the old scale, and the place of their
     // corner on the screen: a window manager keeps its frame there.
-    const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    const bool wayland = On_Wayland();
     std::vector<std::pair<QWindow *, QSize>> windows;
     for (QWindow *window : QGuiApplication::topLevelWindows())
         if (window->screen() == screen && window->handle())

@@ -5,10 +5,10 @@
 
 #include "app/application.h"
 #include "app/display.h"
+#include "app/window_system.h"
 #include "view/uPProc_messages.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 
 #include <xcb/xcb.h>
 
@@ -102,10 +102,9 @@ void T_Form::Come_Forward(bool full_screen)
     // focus, and the toolkit dates its request by the last event it saw: a window that
     // took the focus since would keep it. A second start is the child's own asking, so
     // the focus is asked for as of now.
-    if (auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
-        xcb_set_input_focus(x11->connection(), XCB_INPUT_FOCUS_PARENT, static_cast<xcb_window_t>(winId()),
-                            XCB_CURRENT_TIME);
-        xcb_flush(x11->connection());
+    if (xcb_connection_t *connection = X11_Connection()) {
+        xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, static_cast<xcb_window_t>(winId()), XCB_CURRENT_TIME);
+        xcb_flush(connection);
     }
 }
 

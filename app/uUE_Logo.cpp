@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/uUE_Logo.h"
 
+#include "app/window_system.h"
 #include "game/uGame.h"
 #include "view/controls.h"
 
@@ -30,9 +31,7 @@ constexpr QSize Let_Go_Store(1, 1);
 // the tick is one handler among the window's.
 void Send_To_Window_System()
 {
-    // The offscreen platform answers for X11 too, without a connection.
-    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (xcb_connection_t *connection = x11 ? x11->connection() : nullptr)
+    if (xcb_connection_t *connection = X11_Connection())
         xcb_flush(connection);
 }
 
@@ -40,7 +39,7 @@ void Send_To_Window_System()
 
 bool Whole_Window_Alpha()
 {
-    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    return !On_Wayland();
 }
 
 T_Ue::T_Ue(T_Form *main_form) : QWidget(nullptr), Main_Form(main_form)

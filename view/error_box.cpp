@@ -4,6 +4,8 @@
 // cut short, and there is never more than one.
 #include "game/uGame.h"
 
+#include "app/window_system.h"
+
 #include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -28,10 +30,9 @@ class Close_Request_Watch : public QObject, public QAbstractNativeEventFilter {
 public:
     Close_Request_Watch(QMessageBox *box, QWidget *form) : QObject(box), Form(form)
     {
-        auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-        if (!x11 || !x11->connection())
+        Connection = X11_Connection();
+        if (!Connection)
             return; // elsewhere the close request takes another way
-        Connection = x11->connection();
         Protocols = Atom("WM_PROTOCOLS");
         Delete_Window = Atom("WM_DELETE_WINDOW");
         qGuiApp->installNativeEventFilter(this);

@@ -7,9 +7,9 @@
 
 #include "app/display.h"
 #include "app/screen_scale.h"
+#include "app/window_system.h"
 #include "game/uGame.h"
 
-#include <QGuiApplication>
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QWindow>
@@ -46,26 +46,12 @@ namespace {
 // the other by each new scale; it stays where the last of these rounds leaves it.
 constexpr int Follow_Screen_Rounds = 3;
 
-// Whether the window system is X11.
-bool On_X11()
-{
-    return QGuiApplication::platformName().startsWith(QLatin1String("xcb"));
-}
-
-// Whether the window system is a Wayland compositor: it places the windows, and its
-// clients neither know nor choose where they stand.
-bool On_Wayland()
-{
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
-
 // Whether a window manager looks after the windows of the X display: one that follows
 // the desktop's conventions names itself on the root window. Without one, a window asked
 // to be full screen must take the screen, and its place afterwards, itself.
 bool Window_Manager_Runs()
 {
-    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    xcb_connection_t *connection = X11_Connection();
     if (!connection)
         return false;
     const xcb_screen_t *root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
