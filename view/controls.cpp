@@ -505,10 +505,10 @@ QSize T_Picture_Button::sizeHint() const
 
 void T_Picture_Button::paintEvent(QPaintEvent *)
 {
-    Take_Glyph();
     // The window came to a screen of another density since the strip was made.
     if (!Artwork.isEmpty() && !Same_Density(Strip.devicePixelRatio(), devicePixelRatio()))
-        Strip = Key_Colour_Clear(Read_Artwork(Artwork, devicePixelRatio()));
+        Unread = true;
+    Take_Glyph();
     QPainter painter(this);
     if (Strip.isNull()) {
         painter.fillRect(rect(), QColor(Caption_Button_Face));

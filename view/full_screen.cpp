@@ -165,15 +165,14 @@ void T_Form::Take_Windowed_Size()
     // it would stand off by its frame. Only where the screen has changed meanwhile, and
     // the old place is no longer whole on it, is the window moved in: now, and once more
     // when the window manager has put it back, which may come later.
+    const QScreen *shown_on = screen();
     if (Window_System_Places_Windows()) {
-        const QScreen *shown_on = screen();
         Place_Lost = shown_on && Windowed_Place
                      && !shown_on->availableGeometry().contains(QRect(*Windowed_Place, QSize(Client_Width, Client_Height)));
         if (Place_Lost)
             Keep_On_Screen();
         return;
     }
-    const QScreen *shown_on = screen();
     // The place it had, unless that is on another screen than the one it stands on now.
     if (Windowed_Place && (!shown_on || shown_on->geometry().contains(*Windowed_Place)))
         move(*Windowed_Place);
