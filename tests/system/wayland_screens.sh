@@ -33,8 +33,9 @@ header_pixels=$((795 * 63 - 220 * 59))
 # 2048 x 1536 at 2048 / 794: in hundredths, squared, the share of the header pixels.
 full_share_screen0=$((129 * 129))
 full_share_screen1=$((258 * 258))
-# A piece of the rules page with text and pictures, from its top-left corner (WxH+X+Y).
-rules_piece="500x300+40+70"
+# A piece of the rules page with text and pictures: its size, and its place from the
+# page's top-left corner.
+piece_size=500x300 piece_x=40 piece_y=70
 
 rytm_start_xvfb 96 3200x1600
 export XDG_RUNTIME_DIR=$RYTM_TMP/runtime
@@ -88,15 +89,15 @@ header_is() {
     echo "header on $1: $got pixels, about $want expected"
     [ "$got" -ge $((want * 8 / 10)) ] && [ "$got" -le $((want * 12 / 10)) ]
 }
-# Waits up to 10 s, a screenshot at a time, until the header on an output is as asked.
-wait_header() {
+# Waits up to 10 s, a screenshot at a time, until a check of the screenshot holds; the
+# last one that failed tells what it saw.
+until_shown() {
     for _ in $(seq 1 20); do
         screenshot
-        header_is "$1" "$2" >/dev/null && return 0
+        "$@" >/dev/null && return 0
         sleep 0.5
     done
-    header_is "$1" "$2"
-    return 1
+    "$@"
 }
 # Whether the rules page on screen0 is the shipped picture, pixel for pixel: the
 # header's top-left corner is the page's.
@@ -105,38 +106,23 @@ rules_shipped_on_screen0() {
     corner=$(convert "$shot" -crop "$screen0" +repage -fill black +opaque "$header_colour" -trim \
         -format '%X %Y' info: 2>/dev/null | tr -d '+')
     read -r x y <<<"$corner"
-    local w=${rules_piece%%x*} rest=${rules_piece#*x}
-    local h=${rest%%+*} px=${rest#*+}
-    local py=${px#*+}
-    px=${px%%+*}
-    convert "$shot" -crop "${w}x${h}+$((x + px))+$((y + py))" +repage "$RYTM_TMP/on_screen.png"
-    convert "$help_picture" -crop "$rules_piece" +repage "$RYTM_TMP/shipped.png"
+    convert "$shot" -crop "$piece_size+$((x + piece_x))+$((y + piece_y))" +repage "$RYTM_TMP/on_screen.png"
+    convert "$help_picture" -crop "$piece_size+$piece_x+$piece_y" +repage "$RYTM_TMP/shipped.png"
     local differ
     differ=$(compare -metric AE "$RYTM_TMP/on_screen.png" "$RYTM_TMP/shipped.png" null: 2>&1)
     echo "rules page on screen0 at ($x, $y): $differ pixels differ from the shipped picture"
     [ "$differ" = 0 ]
 }
 
-# Waits up to 10 s, a screenshot at a time, until the rules page on screen0 is the
-# shipped picture.
-wait_rules_shipped() {
-    for _ in $(seq 1 20); do
-        screenshot
-        rules_shipped_on_screen0 >/dev/null && return 0
-        sleep 0.5
-    done
-    rules_shipped_on_screen0
-}
-
 # On screen1, at scale 2.
 xdotool mousemove $((1024 + 1000)) 700
 rytm_start_program "$program"
-wait_header "$screen1" 40000 || rytm_fail "the window on screen1 is not drawn at scale 2"
+until_shown header_is "$screen1" 40000 || rytm_fail "the window on screen1 is not drawn at scale 2"
 [ "$(header_on "$screen0")" = 0 ] || rytm_fail "the rules show on screen0 too"
 xdotool key F11
-wait_header "$screen1" "$full_share_screen1" || rytm_fail "full screen does not fill screen1 at its scale"
+until_shown header_is "$screen1" "$full_share_screen1" || rytm_fail "full screen does not fill screen1 at its scale"
 xdotool key F11
-wait_header "$screen1" 40000 || rytm_fail "F11 did not give the window back at scale 2"
+until_shown header_is "$screen1" 40000 || rytm_fail "F11 did not give the window back at scale 2"
 kill -0 "$RYTM_PROGRAM_PID" 2>/dev/null || rytm_fail "the program ended by itself"
 kill "$RYTM_PROGRAM_PID"
 wait "$RYTM_PROGRAM_PID" 2>/dev/null
@@ -145,12 +131,12 @@ RYTM_PROGRAM_PID=
 # On screen0, at scale 1.
 xdotool mousemove 1000 700
 rytm_start_program "$program"
-wait_rules_shipped || rytm_fail "the window on screen0 is not drawn at scale 1"
+until_shown rules_shipped_on_screen0 || rytm_fail "the window on screen0 is not drawn at scale 1"
 [ "$(header_on "$screen1")" = 0 ] || rytm_fail "the rules show on screen1 too"
 xdotool key F11
-wait_header "$screen0" "$full_share_screen0" || rytm_fail "full screen does not fill screen0"
+until_shown header_is "$screen0" "$full_share_screen0" || rytm_fail "full screen does not fill screen0"
 xdotool key F11
-wait_rules_shipped || rytm_fail "F11 did not give the window back at scale 1"
+until_shown rules_shipped_on_screen0 || rytm_fail "F11 did not give the window back at scale 1"
 
 kill -0 "$RYTM_PROGRAM_PID" 2>/dev/null || rytm_fail "the program ended by itself"
 echo "PASS"
