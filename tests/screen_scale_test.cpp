@@ -71,7 +71,6 @@ QImage Enlarged(const QImage &one)
 // times that of the scale-1 drawing enlarged.
 constexpr double Sharper_By = 2;
 
-
 } // namespace
 
 // A new scale takes the shown window there whole: the same logical size, its device
