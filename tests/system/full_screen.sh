@@ -65,6 +65,19 @@ desktop_full_screen() { # after $1
         || rytm_fail "after $1 the window is at $(rytm_client_geometry "$main"), not over the whole screen"
 }
 
+# The board in the window as laid out and in full screen: the uncovered cell shows its
+# picture, the covered one is still covered, the count bar is where it belongs.
+board_at() {
+    local at=$1
+    rytm_wait_pixel "$main" $($at $(border_cell $uncovered)) not $colour_free 10 \
+        || rytm_fail "the uncovered cell is not at its place ($at)"
+    rytm_wait_pixel "$main" $($at $(border_cell $covered)) is $colour_free 10 \
+        || rytm_fail "the covered cell is not at its place ($at)"
+    rytm_wait_pixel "$main" $($at $count_bar) is $colour_count_bar 10 \
+        || rytm_fail "the count bar is not at its place ($at)"
+}
+laid_out() { echo "$(($1 * dpi / 96)) $(($2 * dpi / 96))"; }
+
 for desktop in bare openbox; do
     echo "== $desktop"
     rytm_start_xvfb "$dpi" "$size"
@@ -91,41 +104,28 @@ for desktop in bare openbox; do
             || rytm_fail "a click at the scaled place of cell $k did not uncover it"
         uncovered=$k
         break
-done
-[ -n "$uncovered" ] || rytm_fail "no free cell among the first ones"
-covered=
-for k in 15 14 13 12; do
-    [ "$(rytm_pixel "$main" $(scaled $(border_cell $k)))" = "$colour_free" ] && { covered=$k; break; }
-done
-[ -n "$covered" ] || rytm_fail "no covered cell at the end of the border window"
+    done
+    [ -n "$uncovered" ] || rytm_fail "no free cell among the first ones"
+    covered=
+    for k in 15 14 13 12; do
+        [ "$(rytm_pixel "$main" $(scaled $(border_cell $k)))" = "$colour_free" ] && { covered=$k; break; }
+    done
+    [ -n "$covered" ] || rytm_fail "no covered cell at the end of the border window"
 
-# The board in the window as laid out and in full screen: the uncovered cell shows its
-# picture, the covered one is still covered, the count bar is where it belongs.
-board_at() {
-    local at=$1
-    rytm_wait_pixel "$main" $($at $(border_cell $uncovered)) not $colour_free 10 \
-        || rytm_fail "the uncovered cell is not at its place ($at)"
-    rytm_wait_pixel "$main" $($at $(border_cell $covered)) is $colour_free 10 \
-        || rytm_fail "the covered cell is not at its place ($at)"
-    rytm_wait_pixel "$main" $($at $count_bar) is $colour_count_bar 10 \
-        || rytm_fail "the count bar is not at its place ($at)"
-}
-laid_out() { echo "$(($1 * dpi / 96)) $(($2 * dpi / 96))"; }
+    # F11: the window as laid out, the game as it was.
+    xdotool key --window "$main" F11
+    window=$(rytm_wait_window '^Rytmownik$' "$window_size" 10) || rytm_fail "F11 did not give back the window"
+    [ "$window" = "$main" ] || rytm_fail "another window came back"
+    board_at laid_out
 
-# F11: the window as laid out, the game as it was.
-xdotool key --window "$main" F11
-window=$(rytm_wait_window '^Rytmownik$' "$window_size" 10) || rytm_fail "F11 did not give back the window"
-[ "$window" = "$main" ] || rytm_fail "another window came back"
-board_at laid_out
+    # F11 again: the whole screen once more.
+    xdotool key --window "$main" F11
+    rytm_wait_window '^Rytmownik$' "$size" 10 >/dev/null || rytm_fail "F11 did not take the screen again"
+    desktop_full_screen "F11"
+    board_at scaled
+    margins_shown || rytm_fail "the margins are not in the window's colour after F11"
 
-# F11 again: the whole screen once more.
-xdotool key --window "$main" F11
-rytm_wait_window '^Rytmownik$' "$size" 10 >/dev/null || rytm_fail "F11 did not take the screen again"
-desktop_full_screen "F11"
-board_at scaled
-margins_shown || rytm_fail "the margins are not in the window's colour after F11"
-
-kill -0 "$RYTM_PROGRAM_PID" 2>/dev/null || rytm_fail "the program ended by itself"
-rytm_stop_all
+    kill -0 "$RYTM_PROGRAM_PID" 2>/dev/null || rytm_fail "the program ended by itself"
+    rytm_stop_all
 done
 echo "PASS ($size at $dpi dpi)"
