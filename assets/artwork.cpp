@@ -41,26 +41,70 @@ QImage Read_Shipped(const QString &alias)
     return reader.read();
 }
 
-// The pictures drawn at run time, per scale and language, kept while something holds
-// them: a control that shows one shares its pixels, so an entry nothing else shares is
-// shown nowhere (a page put away, a scale no longer in use, a picture a button has keyed
-// into its own copy) and goes at the next read rather than stay for the program's life.
-// The workers of Read_Artwork_Later draw into it too.
+// The pictures drawn at run time, per scale and language, kept exactly while something
+// holds them. Every copy handed out shares the entry's pixels without owning them, and
+// the last of them to go takes the entry with it: a page put away, a scale no longer in
+// use, a picture a button has keyed into its own copy leave nothing behind, even when no
+// other picture is read after them. The workers of Read_Artwork_Later draw into it too.
+using Drawn_Key = std::tuple<QString, int, Language>;
+
+struct Drawn_Entry {
+    QImage Pixels;
+    int Holders = 0;
+};
+
+using Drawn_Map = std::map<Drawn_Key, Drawn_Entry>;
+
+// Never destroyed: a copy may still be held somewhere while static objects go at exit.
+std::mutex &Drawn_Guard()
+{
+    static auto *guard = new std::mutex;
+    return *guard;
+}
+
+Drawn_Map &Drawn()
+{
+    static auto *drawn = new Drawn_Map;
+    return *drawn;
+}
+
+// Called by the toolkit when the last copy sharing an entry's pixels goes.
+void Let_Go_Of_Drawn(void *info)
+{
+    const std::lock_guard lock(Drawn_Guard());
+    auto &entry = *static_cast<Drawn_Map::value_type *>(info);
+    if (--entry.second.Holders == 0)
+        Drawn().erase(entry.first);
+}
+
+// A copy of an entry's pixels that counts as one of its holders; the guard is held. No
+// copy handed out may go while the guard is held, or its release would wait for itself.
+QImage Share(Drawn_Map::value_type &entry)
+{
+    const QImage &pixels = entry.second.Pixels;
+    QImage copy(pixels.constBits(), pixels.width(), pixels.height(), pixels.bytesPerLine(), pixels.format(),
+                Let_Go_Of_Drawn, &entry);
+    copy.setDevicePixelRatio(pixels.devicePixelRatio());
+    ++entry.second.Holders;
+    return copy;
+}
+
 QImage Drawn_Once(const QString &alias, qreal scale, Language language)
 {
-    static std::mutex guard;
-    static std::map<std::tuple<QString, int, Language>, QImage> drawn;
-    const auto key = std::make_tuple(alias, Density_Key(scale), language);
+    const Drawn_Key key(alias, Density_Key(scale), language);
     {
-        const std::lock_guard lock(guard);
-        std::erase_if(drawn, [](const auto &entry) { return entry.second.isDetached(); });
-        const auto found = drawn.find(key);
-        if (found != drawn.end())
-            return found->second;
+        const std::lock_guard lock(Drawn_Guard());
+        const auto found = Drawn().find(key);
+        if (found != Drawn().end())
+            return Share(*found);
     }
-    const QImage image = Draw_Artwork(alias, scale);
-    const std::lock_guard lock(guard);
-    return drawn.emplace(key, image).first->second;
+    QImage image = Draw_Artwork(alias, scale);
+    if (image.isNull())
+        return image;
+    const std::lock_guard lock(Drawn_Guard());
+    // Another thread may have drawn the same picture meanwhile: its entry is the one kept.
+    const auto [at, added] = Drawn().try_emplace(key, Drawn_Entry{std::move(image), 0});
+    return Share(*at);
 }
 
 } // namespace
@@ -74,6 +118,12 @@ qreal Artwork_Scale()
 std::uint64_t Artwork_Reads()
 {
     return Reads.load(std::memory_order_relaxed);
+}
+
+std::size_t Drawn_Artwork_Kept()
+{
+    const std::lock_guard lock(Drawn_Guard());
+    return Drawn().size();
 }
 
 QImage Read_Artwork(const QString &alias, qreal scale, Language language)

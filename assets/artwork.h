@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
 #include <future>
 
@@ -40,5 +41,8 @@ std::shared_future<QImage> Read_Artwork_Later(const QString &alias);
 
 // How many pictures Read_Artwork has given (decoded, drawn or found drawn) since the start.
 std::uint64_t Artwork_Reads();
+
+// How many pictures drawn at run time are kept: each as long as a copy of it is held.
+std::size_t Drawn_Artwork_Kept();
 
 } // namespace rytm

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -180,4 +181,31 @@ TEST(ShippedArtwork, DrawnAtTheScreensDensity)
             EXPECT_EQ(strip.pixel(0, strip.height() - 1), Magenta);
         }
     }
+}
+
+// A picture drawn at run time is drawn once and shared by every reader while one of them
+// holds it, and it goes with the last copy held, wherever that copy goes, with no later
+// read needed to clear it away.
+TEST(ShippedArtwork, DrawnPictureGoesWithItsLastCopy)
+{
+    constexpr qreal Scale = 2;
+    const QString alias = QStringLiteral("help.png");
+    const std::size_t before = rytm::Drawn_Artwork_Kept();
+    {
+        const QImage first = rytm::Read_Artwork(alias, Scale, rytm::Language::Polish);
+        QImage second = rytm::Read_Artwork(alias, Scale, rytm::Language::Polish);
+        EXPECT_EQ(rytm::Drawn_Artwork_Kept(), before + 1);
+        EXPECT_EQ(second.constBits(), first.constBits()) << "drawn twice";
+        EXPECT_EQ(second.devicePixelRatio(), Scale);
+
+        // Drawing into a copy leaves the one shared untouched.
+        second.setPixel(0, 0, qRgb(1, 2, 3));
+        EXPECT_NE(first.pixel(0, 0), second.pixel(0, 0));
+        EXPECT_EQ(rytm::Drawn_Artwork_Kept(), before + 1);
+
+        // The last copy may go on another thread.
+        std::thread([held = first] { (void)held; }).join();
+        EXPECT_EQ(rytm::Drawn_Artwork_Kept(), before + 1) << "let go while still held here";
+    }
+    EXPECT_EQ(rytm::Drawn_Artwork_Kept(), before) << "kept after every copy went";
 }
