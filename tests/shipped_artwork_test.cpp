@@ -89,6 +89,10 @@ TEST(ShippedArtwork, EveryPictureHasItsSizeAndStripsTheirKey)
 
 namespace {
 
+// How far one drawing of a picture may be from another: the font engine's cached outlines,
+// left by what was drawn before, may shade the letters' edges a few levels off.
+constexpr int Edge_Shading_Levels = 8;
+
 // The largest difference of one colour channel between two pictures of one size, and how
 // many pixels differ at all.
 std::pair<int, int> Difference(const QImage &a, const QImage &b)
@@ -111,11 +115,10 @@ std::pair<int, int> Difference(const QImage &a, const QImage &b)
 
 // The program draws the pictures with the code that drew the shipped files: at scale 1
 // the drawing is the shipped file, so the two cannot drift apart. A fresh process draws
-// it byte for byte (tools/regenerate-assets shows it); here, after other drawings at other
-// scales, the font engine's cached outlines may shade a letter's edge a few levels off.
+// it byte for byte (tools/regenerate-assets shows it); here, after other drawings, the
+// letters' edges may be shaded a little off.
 TEST(ShippedArtwork, DrawnAtScaleOneIsTheShippedFile)
 {
-    constexpr int Edge_Shading_Levels = 8;
     QStringList listed;
     for (const Expected_Picture &e : Pictures)
         listed.push_back(QLatin1String(e.Alias));
@@ -134,7 +137,8 @@ TEST(ShippedArtwork, DrawnAtScaleOneIsTheShippedFile)
 }
 
 // In Ukrainian and English the pictures with words are drawn in that language, at 1x too,
-// and the pictures without words stay the shipped files.
+// and the pictures without words are drawn as in Polish (their letters, such as the
+// game's name, shaded as any drawing's may be).
 TEST(ShippedArtwork, PicturesWithWordsInTheGamesLanguage)
 {
     std::map<QString, QImage> polish;
@@ -150,7 +154,8 @@ TEST(ShippedArtwork, PicturesWithWordsInTheGamesLanguage)
             if (rytm::Artwork_Holds_Text(alias))
                 EXPECT_NE(shown, rytm::Read_Artwork(alias, 1, rytm::Language::Polish));
             else
-                EXPECT_EQ(rytm::Draw_Artwork(alias, 1), polish[alias]) << "words of the language, not listed";
+                EXPECT_LE(Difference(rytm::Draw_Artwork(alias, 1), polish[alias]).first, Edge_Shading_Levels)
+                    << "words of the language, not listed";
         }
     }
 }
