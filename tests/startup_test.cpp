@@ -17,11 +17,13 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QScrollBar>
+#include <QTest>
 #include <QTimer>
 #include <QWindow>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -117,6 +119,42 @@ TEST(StartUp, IdleGameWithTheRulesShown)
     EXPECT_TRUE(credit.contains(QStringLiteral("Rytmownik")));
     EXPECT_TRUE(credit.contains(QStringLiteral("GNU GPL")));
     EXPECT_TRUE(Qt::mightBeRichText(credit)) << "centred through markup";
+}
+
+// At the start the rules page covers the game: nothing under it is painted, so none of
+// the game's pictures is drawn or read, until the page is put away; then the game is.
+TEST(StartUp, GameUnderTheRulesDrawnOnceTheyArePutAway)
+{
+    struct Paint_Watch : QObject {
+        std::vector<QWidget *> Painted;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint && watched->isWidgetType())
+                Painted.push_back(static_cast<QWidget *>(watched));
+            return false;
+        }
+    };
+    T_Form form;
+    Paint_Watch watch;
+    qApp->installEventFilter(&watch);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(form._Help->isHidden());
+    ASSERT_FALSE(watch.Painted.empty()) << "the rules page was not painted";
+    for (QWidget *w : watch.Painted)
+        EXPECT_TRUE(w == form._Help || form._Help->isAncestorOf(w) || w->window() != &form)
+            << w->objectName().toStdString() << " painted under the rules page";
+
+    watch.Painted.clear();
+    form._Help_Click(nullptr);
+    QCoreApplication::processEvents();
+    qApp->removeEventFilter(&watch);
+    EXPECT_TRUE(form._Help->isHidden());
+    for (QWidget *shown : {static_cast<QWidget *>(form.i_Graph), static_cast<QWidget *>(form.tb_Start)})
+        EXPECT_NE(std::find(watch.Painted.begin(), watch.Painted.end(), shown), watch.Painted.end())
+            << shown->objectName().toStdString() << " not painted";
+    EXPECT_FALSE(form.i_Graph->Picture().isNull());
 }
 
 // The display must be exactly 96 dpi and at least 800 x 600; a refused display gets

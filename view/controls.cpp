@@ -114,6 +114,10 @@ void T_Panel::Set_Colour(const QColor &colour)
     if (Fill == colour)
         return;
     Fill = colour;
+    // A panel filled with a solid colour hides all that lies below it, and saying so lets
+    // the toolkit leave that unpainted: the game under the rules page at the start is
+    // neither drawn nor are its pictures read until the page is put away.
+    setAttribute(Qt::WA_OpaquePaintEvent, Fill.isValid() && Fill.alpha() == 255);
     update();
 }
 
