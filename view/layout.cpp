@@ -37,8 +37,9 @@ constexpr int Colour_Window = 0x9AE9FC;
 constexpr int End_Game_Interval_Ms = 500;
 constexpr int Default_Font_Height = 11;
 constexpr std::array<int, 6> Icon_Sizes = {16, 32, 48, 64, 128, 256};
-// Pictures of this many pixels or more (the help page, the bottom decoration) decode on
-// another thread while the rest of the window is built.
+// Pictures of this many pixels or more that the start shows (the rules page) decode on
+// another thread while the rest of the window is built. The rest are read when first
+// painted: under the rules page, once it is put away.
 constexpr int Decode_Aside_Min_Pixels = 100000;
 
 // ---- Colours of the layout (0xBBGGRR)
@@ -355,7 +356,8 @@ void Set_Image(T_Form &form, T_Image *image, const R_Image_Row &s)
     image->setObjectName(QString::fromLatin1(s.Name));
     image->setGeometry(Rect(s.Box));
     if (s.Picture)
-        image->Set_Artwork(QString::fromLatin1(s.Picture), s.Box.W * s.Box.H >= Decode_Aside_Min_Pixels);
+        image->Set_Artwork(QString::fromLatin1(s.Picture),
+                           s.Parent == &T_Form::_Help && s.Box.W * s.Box.H >= Decode_Aside_Min_Pixels);
     if (s.Cursor == Pointer::Arrow)
         image->setCursor(Qt::ArrowCursor);
     else if (s.Cursor == Pointer::Hand)
