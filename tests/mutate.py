@@ -192,6 +192,12 @@ MUTANTS = [
      "            Screen_Scale_Owner::Give_Back(Shown_On);", "            (void)0;", SCREENS),
     ("a window left off its new screen", "view/full_screen.cpp",
      "    if (room.contains(frame))\n        return;", "    if (true)\n        return;", SCREENS),
+    # pictures kept only while shown
+    ("a drawn picture outlives its last copy", "assets/artwork.cpp",
+     "        Drawn().erase(entry.first);", "        (void)0;", "ShippedArtwork.*"),
+    ("the game under the rules page is drawn at the start", "view/controls.cpp",
+     "    setAttribute(Qt::WA_OpaquePaintEvent, Fill.isValid() && Fill.alpha() == 255);",
+     "    setAttribute(Qt::WA_OpaquePaintEvent, false);", "StartUp.*"),
     # screen readers
     ("controls told in logical pixels", "view/accessibility.cpp",
      "        if (!window || !logical.isValid())\n            return logical;",
