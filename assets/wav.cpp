@@ -145,11 +145,15 @@ Pcm Decode_Wav(const QByteArray &b)
         in = std::move(out); // what the filter did not fill stays silent
     }
 
-    // Mono goes to both channels.
-    Pcm pcm(out_frames * Output_Channels);
-    for (std::size_t f = 0; f < out_frames; ++f)
-        for (std::size_t c = 0; c < Output_Channels; ++c)
-            pcm[f * Output_Channels + c] = To_Sample(in[f * channels + std::min(c, channels - 1)]);
+    // Stereo is mixed down to the mean of its two channels.
+    static_assert(Output_Channels == 1);
+    Pcm pcm(out_frames);
+    for (std::size_t f = 0; f < out_frames; ++f) {
+        float sum = 0;
+        for (std::size_t c = 0; c < channels; ++c)
+            sum += in[f * channels + c];
+        pcm[f] = To_Sample(sum / float(channels));
+    }
     return pcm;
 }
 

@@ -89,7 +89,7 @@ QByteArray Long_Wav(int rate, qint64 frames)
     return Riff(Chunk("fmt ", Fmt(1, 1, rate, 8)) + Chunk("data", QByteArray(frames, char(0x80))));
 }
 
-// Root mean square of one channel of interleaved stereo, from `skip` frames in from
+// Root mean square of the first channel of the output, from `skip` frames in from
 // either end.
 double Rms(const Pcm &pcm, std::size_t skip)
 {
@@ -102,8 +102,9 @@ double Rms(const Pcm &pcm, std::size_t skip)
 
 } // namespace
 
-// Every supported file becomes interleaved stereo at the output rate: mono is doubled,
-// 8-bit is centred and widened, floats and 24-bit are scaled; anything else is silent.
+// Every supported file becomes mono at the output rate: stereo is mixed down to the mean
+// of its channels, 8-bit is centred and widened, floats and 24-bit are scaled; anything
+// else is silent.
 TEST(Wav, Decoding)
 {
     const QByteArray mono16 = Samples16({1000, -1000, 32767, -32768});
@@ -116,29 +117,29 @@ TEST(Wav, Decoding)
     };
     const Case cases[] = {
         {"16-bit mono at the output rate", Riff(Chunk("fmt ", Fmt(1, 1, 44100, 16)) + Chunk("data", mono16)),
-         {1000, 1000, -1000, -1000, 32767, 32767, -32768, -32768}},
+         {1000, -1000, 32767, -32768}},
         {"8-bit stereo", Riff(Chunk("fmt ", Fmt(1, 2, 44100, 8)) + Chunk("data", stereo8)),
-         {0, -32768, 32512, -16384}},
+         {-16384, 8064}},
         {"32-bit floats", Riff(Chunk("fmt ", Fmt(3, 1, 44100, 32)) + Chunk("data", Floats({0.5f, -0.25f}))),
-         {16384, 16384, -8192, -8192}},
+         {16384, -8192}},
         {"24-bit", Riff(Chunk("fmt ", Fmt(1, 1, 44100, 24)) + Chunk("data", QByteArray("\x00\x00\x40\x00\x00\xE0", 6))),
-         {16384, 16384, -8192, -8192}},
+         {16384, -8192}},
         {"the longest sound read", Long_Wav(Min_Rate, qint64(Max_Sound_Seconds) * Min_Rate),
          Pcm(std::size_t(Max_Sound_Seconds) * Output_Rate * Output_Channels, 0)},
         {"one frame longer", Long_Wav(Min_Rate, qint64(Max_Sound_Seconds) * Min_Rate + 1), {}},
         {"extensible header of PCM", Riff(Chunk("fmt ", Fmt_Extensible(1, 44100, 16)) + Chunk("data", mono16)),
-         {1000, 1000, -1000, -1000, 32767, 32767, -32768, -32768}},
+         {1000, -1000, 32767, -32768}},
         {"odd-sized chunk before and between", Riff(list + Chunk("fmt ", Fmt(1, 1, 44100, 16)) + list
-                                                     + Chunk("data", Samples16({5}))), {5, 5}},
+                                                     + Chunk("data", Samples16({5}))), {5}},
         {"data cut short: the whole frames there",
-         Riff(Chunk("fmt ", Fmt(1, 2, 44100, 16)) + Chunk("data", Samples16({7, 8, 9}), 400)), {7, 8}},
+         Riff(Chunk("fmt ", Fmt(1, 2, 44100, 16)) + Chunk("data", Samples16({7, 9, 11}), 400)), {8}},
         {"not RIFF", QByteArray("RIFX") + Riff(Chunk("fmt ", Fmt(1, 1, 44100, 16)) + Chunk("data", mono16)).mid(4), {}},
         {"not WAVE", Riff(Chunk("fmt ", Fmt(1, 1, 44100, 16)) + Chunk("data", mono16)).replace("WAVE", "AVI "), {}},
         {"three channels", Riff(Chunk("fmt ", Fmt(1, 3, 44100, 16)) + Chunk("data", mono16)), {}},
         {"rate 0", Riff(Chunk("fmt ", Fmt(1, 1, 0, 16)) + Chunk("data", mono16)), {}},
         {"block size that does not fit the format: the format holds",
          Riff(Chunk("fmt ", Fmt(1, 1, 44100, 16, 4)) + Chunk("data", mono16)),
-         {1000, 1000, -1000, -1000, 32767, 32767, -32768, -32768}},
+         {1000, -1000, 32767, -32768}},
         {"data before its format", Riff(Chunk("data", mono16) + Chunk("fmt ", Fmt(1, 1, 44100, 16))), {}},
         {"no data", Riff(Chunk("fmt ", Fmt(1, 1, 44100, 16))), {}},
         {"no samples", Riff(Chunk("fmt ", Fmt(1, 1, 44100, 16)) + Chunk("data", {})), {}},
