@@ -67,6 +67,8 @@ for _ in $(seq 1 50); do
 done
 [ -n "$screen1_window" ] || rytm_fail "weston made no window for screen1"
 xdotool windowmove "$screen1_window" 1024 0
+at_right() { [ "$(rytm_client_geometry "$screen1_window" | cut -d' ' -f1-2)" = "1024 0" ]; }
+rytm_until at_right || rytm_fail "weston's window for screen1 did not move to the right"
 export WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland
 
 shot=$RYTM_TMP/shot.png
@@ -114,10 +116,20 @@ rules_shipped_on_screen0() {
     [ "$differ" = 0 ]
 }
 
+# Puts the pointer on an output, moving it there twice: weston learns of the pointer from
+# X's motion events in its output's window, and a first warp may come before it listens.
+pointer_to() {
+    xdotool mousemove "$1" "$2"
+    sleep 0.3
+    xdotool mousemove "$(($1 + 1))" "$2"
+    sleep 0.3
+}
+
 # On screen1, at scale 2.
-xdotool mousemove $((1024 + 1000)) 700
+pointer_to $((1024 + 1000)) 700
 rytm_start_program "$program"
-until_shown header_is "$screen1" 40000 || rytm_fail "the window on screen1 is not drawn at scale 2"
+until_shown header_is "$screen1" 40000 \
+    || rytm_fail "the window on screen1 is not drawn at scale 2 ($(header_on "$screen0") header pixels on screen0)"
 [ "$(header_on "$screen0")" = 0 ] || rytm_fail "the rules show on screen0 too"
 xdotool key F11
 until_shown header_is "$screen1" "$full_share_screen1" || rytm_fail "full screen does not fill screen1 at its scale"
@@ -129,7 +141,7 @@ wait "$RYTM_PROGRAM_PID" 2>/dev/null
 RYTM_PROGRAM_PID=
 
 # On screen0, at scale 1.
-xdotool mousemove 1000 700
+pointer_to 1000 700
 rytm_start_program "$program"
 until_shown rules_shipped_on_screen0 || rytm_fail "the window on screen0 is not drawn at scale 1"
 [ "$(header_on "$screen1")" = 0 ] || rytm_fail "the rules show on screen1 too"
