@@ -29,10 +29,9 @@ using Pcm = std::vector<std::int16_t>;
 // reads: 8- to 32-bit integers, floats, A-law, ...), mono or stereo, at a rate from
 // Min_Rate to Max_Rate, converted to the output format (stereo mixed down to the mean of
 // its channels; resampled through a low-pass filter, so nothing above the output's band
-// comes back as a lower tone). A data chunk
-// cut short by the end of the file gives the whole frames it holds. Any other file (not
-// a WAV, more channels, a broken header, no samples, longer than Max_Sound_Seconds)
-// gives no samples.
+// comes back as a lower tone). A data chunk cut short by the end of the file gives the
+// whole frames it holds. Any other file (not a WAV, more channels, a broken header, no
+// samples, longer than Max_Sound_Seconds) gives no samples.
 Pcm Decode_Wav(const QByteArray &file);
 
 } // namespace rytm
