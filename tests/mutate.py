@@ -94,6 +94,8 @@ MUTANTS = [
     ("end sounds swapped", "game/end_show.cpp",
      "No_Error ? Sound_End_Spotless : Sound_End_Spoilt", "No_Error ? Sound_End_Spoilt : Sound_End_Spotless", RULES),
     # the sound player and its output
+    ("stereo keeps only its left channel", "assets/wav.cpp",
+     "        pcm[f] = To_Sample(sum / float(channels));", "        pcm[f] = To_Sample(in[f * channels]);", "Wav.*"),
     ("new sound queued after the old", "assets/pulse_output.cpp",
      "nullptr, 0, PA_SEEK_RELATIVE_ON_READ);", "nullptr, 0, PA_SEEK_RELATIVE);", PLAYBACK),
     ("ended stream kept", "assets/pulse_output.cpp",
