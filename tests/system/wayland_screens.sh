@@ -125,30 +125,29 @@ pointer_to() {
     sleep 0.3
 }
 
-# On screen1, at scale 2.
-pointer_to $((1024 + 1000)) 700
-rytm_start_program "$program"
-until_shown header_is "$screen1" 40000 \
-    || rytm_fail "the window on screen1 is not drawn at scale 2 ($(header_on "$screen0") header pixels on screen0)"
-[ "$(header_on "$screen0")" = 0 ] || rytm_fail "the rules show on screen0 too"
-xdotool key F11
-until_shown header_is "$screen1" "$full_share_screen1" || rytm_fail "full screen does not fill screen1 at its scale"
-xdotool key F11
-until_shown header_is "$screen1" 40000 || rytm_fail "F11 did not give the window back at scale 2"
-kill -0 "$RYTM_PROGRAM_PID" 2>/dev/null || rytm_fail "the program ended by itself"
-kill "$RYTM_PROGRAM_PID"
-wait "$RYTM_PROGRAM_PID" 2>/dev/null
-RYTM_PROGRAM_PID=
+# Starts the game with the pointer on an output and checks it there: drawn as the check
+# says, on no other output; F11 fills the output at its scale and F11 again gives the
+# window back as it was. Arguments: the output's name, scale and geometry, the other
+# output's geometry, the pointer's x on the output, the header's share in full screen,
+# and the check of the window.
+game_on_output() {
+    local name=$1 scale=$2 output=$3 other=$4 x=$5 full_share=$6
+    shift 6
+    pointer_to "$x" 700
+    rytm_start_program "$program"
+    until_shown "$@" \
+        || rytm_fail "the window on $name is not drawn at scale $scale ($(header_on "$other") header pixels elsewhere)"
+    [ "$(header_on "$other")" = 0 ] || rytm_fail "the rules show beside $name too"
+    xdotool key F11
+    until_shown header_is "$output" "$full_share" || rytm_fail "full screen does not fill $name at its scale"
+    xdotool key F11
+    until_shown "$@" || rytm_fail "F11 did not give the window back at scale $scale"
+    kill -0 "$RYTM_PROGRAM_PID" 2>/dev/null || rytm_fail "the program ended by itself"
+    kill "$RYTM_PROGRAM_PID"
+    wait "$RYTM_PROGRAM_PID" 2>/dev/null
+    RYTM_PROGRAM_PID=
+}
 
-# On screen0, at scale 1.
-pointer_to 1000 700
-rytm_start_program "$program"
-until_shown rules_shipped_on_screen0 || rytm_fail "the window on screen0 is not drawn at scale 1"
-[ "$(header_on "$screen1")" = 0 ] || rytm_fail "the rules show on screen1 too"
-xdotool key F11
-until_shown header_is "$screen0" "$full_share_screen0" || rytm_fail "full screen does not fill screen0"
-xdotool key F11
-until_shown rules_shipped_on_screen0 || rytm_fail "F11 did not give the window back at scale 1"
-
-kill -0 "$RYTM_PROGRAM_PID" 2>/dev/null || rytm_fail "the program ended by itself"
+game_on_output screen1 2 "$screen1" "$screen0" $((1024 + 1000)) "$full_share_screen1" header_is "$screen1" 40000
+game_on_output screen0 1 "$screen0" "$screen1" 1000 "$full_share_screen0" rules_shipped_on_screen0
 echo "PASS"
