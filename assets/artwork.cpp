@@ -55,26 +55,25 @@ struct Drawn_Entry {
 
 using Drawn_Map = std::map<Drawn_Key, Drawn_Entry>;
 
-// Never destroyed: a copy may still be held somewhere while static objects go at exit.
-std::mutex &Drawn_Guard()
-{
-    static auto *guard = new std::mutex;
-    return *guard;
-}
+struct Drawn_Cache {
+    std::mutex Guard;
+    Drawn_Map Entries;
+};
 
-Drawn_Map &Drawn()
+// Never destroyed: a copy may still be held somewhere while static objects go at exit.
+Drawn_Cache &Drawn()
 {
-    static auto *drawn = new Drawn_Map;
-    return *drawn;
+    static auto *cache = new Drawn_Cache;
+    return *cache;
 }
 
 // Called by the toolkit when the last copy sharing an entry's pixels goes.
 void Let_Go_Of_Drawn(void *info)
 {
-    const std::lock_guard lock(Drawn_Guard());
+    const std::lock_guard lock(Drawn().Guard);
     auto &entry = *static_cast<Drawn_Map::value_type *>(info);
     if (--entry.second.Holders == 0)
-        Drawn().erase(entry.first);
+        Drawn().Entries.erase(entry.first);
 }
 
 // A copy of an entry's pixels that counts as one of its holders; the guard is held. No
@@ -93,17 +92,17 @@ QImage Drawn_Once(const QString &alias, qreal scale, Language language)
 {
     const Drawn_Key key(alias, Density_Key(scale), language);
     {
-        const std::lock_guard lock(Drawn_Guard());
-        const auto found = Drawn().find(key);
-        if (found != Drawn().end())
+        const std::lock_guard lock(Drawn().Guard);
+        const auto found = Drawn().Entries.find(key);
+        if (found != Drawn().Entries.end())
             return Share(*found);
     }
     QImage image = Draw_Artwork(alias, scale);
     if (image.isNull())
         return image;
-    const std::lock_guard lock(Drawn_Guard());
+    const std::lock_guard lock(Drawn().Guard);
     // Another thread may have drawn the same picture meanwhile: its entry is the one kept.
-    const auto [at, added] = Drawn().try_emplace(key, Drawn_Entry{std::move(image), 0});
+    const auto [at, added] = Drawn().Entries.try_emplace(key, Drawn_Entry{std::move(image), 0});
     return Share(*at);
 }
 
@@ -122,8 +121,8 @@ std::uint64_t Artwork_Reads()
 
 std::size_t Drawn_Artwork_Kept()
 {
-    const std::lock_guard lock(Drawn_Guard());
-    return Drawn().size();
+    const std::lock_guard lock(Drawn().Guard);
+    return Drawn().Entries.size();
 }
 
 QImage Read_Artwork(const QString &alias, qreal scale, Language language)
