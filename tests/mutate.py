@@ -196,7 +196,7 @@ MUTANTS = [
      "    if (room.contains(frame))\n        return;", "    if (true)\n        return;", SCREENS),
     # pictures kept only while shown
     ("a drawn picture outlives its last copy", "assets/artwork.cpp",
-     "        Drawn().erase(entry.first);", "        (void)0;", "ShippedArtwork.*"),
+     "        Drawn().Entries.erase(entry.first);", "        (void)0;", "ShippedArtwork.*"),
     ("the game under the rules page is drawn at the start", "view/controls.cpp",
      "    setAttribute(Qt::WA_OpaquePaintEvent, Fill.isValid() && Fill.alpha() == 255);",
      "    setAttribute(Qt::WA_OpaquePaintEvent, false);", "StartUp.*"),
