@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <malloc.h>
+
 #include <memory>
 
 namespace rytm {
@@ -51,6 +53,12 @@ bool Wants_Full_Screen(const QStringList &arguments)
 
 int Run_Program(int argc, char **argv, const std::function<void(T_Form &)> &started)
 {
+    // One heap for every thread, set before the toolkit starts any. The threads that read
+    // the pictures and the sounds at the start would each get a heap of their own, whose
+    // pages stay with the game after the thread is done: half a megabyte and more, and
+    // they allocate too seldom for a shared heap's lock to slow anything.
+    mallopt(M_ARENA_MAX, 1);
+
     // The window is laid out in logical pixels and the toolkit draws them at the screen's
     // density; 125 % and 150 % stay what they are rather than rounded to 1 or 2. The
     // user's own scale variables hold.
