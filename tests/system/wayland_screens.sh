@@ -41,10 +41,13 @@ rytm_start_xvfb 96 3200x1600
 export XDG_RUNTIME_DIR=$RYTM_TMP/runtime
 mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
 socket=rytm-wayland-$$
-# No panel: its launcher would stand where the pointer goes.
+# No panel: its launcher would stand where the pointer goes. The backgrounds in a colour
+# of their own, to be seen when they are up.
+background_colour=3C6E9A
 cat >"$RYTM_TMP/weston.ini" <<EOF
 [shell]
 panel-position=none
+background-color=0xff$background_colour
 [output]
 name=screen0
 mode=1024x768
@@ -72,12 +75,16 @@ rytm_until at_right || rytm_fail "weston's window for screen1 did not move to th
 export WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland
 
 shot=$RYTM_TMP/shot.png
-# Weston's screenshot of both outputs, in $shot.
+# Weston's screenshot of both outputs, in $shot. The shooter waits for the outputs'
+# next frame, and one that never comes is given up after a while and asked again.
 screenshot() {
-    rm -f "$RYTM_TMP"/wayland-screenshot*.png
-    (cd "$RYTM_TMP" && weston-screenshooter >/dev/null 2>&1)
-    mv "$(ls "$RYTM_TMP"/wayland-screenshot*.png 2>/dev/null | head -n 1)" "$shot" 2>/dev/null \
-        || rytm_fail "weston wrote no screenshot: $(tail -n 5 "$RYTM_TMP/weston.log")"
+    local i
+    for i in 1 2 3; do
+        rm -f "$RYTM_TMP"/wayland-screenshot*.png
+        (cd "$RYTM_TMP" && timeout 10 weston-screenshooter >/dev/null 2>&1)
+        mv "$(ls "$RYTM_TMP"/wayland-screenshot*.png 2>/dev/null | head -n 1)" "$shot" 2>/dev/null && return 0
+    done
+    rytm_fail "weston wrote no screenshot: $(tail -n 5 "$RYTM_TMP/weston.log")"
 }
 # Pixels of the header colour on an output of the last screenshot.
 header_on() {
@@ -116,13 +123,39 @@ rules_shipped_on_screen0() {
     [ "$differ" = 0 ]
 }
 
-# Puts the pointer on an output, moving it there twice: weston learns of the pointer from
-# X's motion events in its output's window, and a first warp may come before it listens.
+# Whether the desktop shell's background stands on both outputs. The shell is a client
+# that weston starts, and it draws them some time after weston is up. Until the one
+# under the pointer stands, nothing is under the pointer, and weston puts a new window on
+# its first output wherever the pointer is.
+backgrounds_up() {
+    screenshot
+    local at
+    for at in 500,700 2024,1400; do
+        [[ "$(convert "$shot" -format "%[hex:p{$at}]" info: 2>/dev/null)" == "$background_colour"* ]] || return 1
+    done
+}
+rytm_until backgrounds_up || rytm_fail "the desktop shell drew no background on both outputs"
+
+# Whether weston draws its pointer at a place of the screenshot (device pixels): the
+# pointer it places new windows by is where it draws it.
+pointer_drawn_at() {
+    screenshot
+    local drawn
+    drawn=$(convert "$shot" -crop "48x48+$1+$2" +repage -fill white +opaque "#$background_colour" \
+        -fill black -opaque "#$background_colour" -format '%[fx:round(mean*w*h)]' info:)
+    [ "$drawn" -gt 0 ]
+}
+
+# Puts the pointer on an output (X's coordinates, which are the screenshot's) and waits
+# until weston draws it there: weston learns of the pointer from X's motion events in
+# its output's window, and a warp may come before it listens.
 pointer_to() {
-    xdotool mousemove "$1" "$2"
-    sleep 0.3
-    xdotool mousemove "$(($1 + 1))" "$2"
-    sleep 0.3
+    local i
+    for i in 1 2 3; do
+        xdotool mousemove "$(($1 + i))" "$2"
+        rytm_until pointer_drawn_at "$(($1 + i))" "$2" && return 0
+    done
+    rytm_fail "weston does not draw the pointer at ($1, $2)"
 }
 
 # Starts the game with the pointer on an output and checks it there: drawn as the check
