@@ -124,9 +124,8 @@ rules_shipped_on_screen0() {
 }
 
 # Whether the desktop shell's background stands on both outputs. The shell is a client
-# that weston starts, and it draws them some time after weston is up. Until the one
-# under the pointer stands, nothing is under the pointer, and weston puts a new window on
-# its first output wherever the pointer is.
+# that weston starts, and it draws them some time after weston is up; the pointer shows
+# over them, with the shape they set.
 backgrounds_up() {
     screenshot
     local at
