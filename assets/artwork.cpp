@@ -102,8 +102,7 @@ QImage Drawn_Once(const QString &alias, qreal scale, Language language)
         return image;
     const std::lock_guard lock(Drawn().Guard);
     // Another thread may have drawn the same picture meanwhile: its entry is the one kept.
-    const auto [at, added] = Drawn().Entries.try_emplace(key, Drawn_Entry{std::move(image), 0});
-    return Share(*at);
+    return Share(*Drawn().Entries.try_emplace(key, Drawn_Entry{std::move(image), 0}).first);
 }
 
 } // namespace
