@@ -15,11 +15,6 @@ ls /usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so >/dev/null 2>&1 \
 header_colour="#E8E0C6"
 header_pixels=$((795 * 63 - 220 * 59))
 
-# Pixels of one colour in a picture.
-count_colour() {
-    convert "$1" -fill black +opaque "$2" -fill white -opaque "$2" -format '%[fx:round(mean*w*h)]' info:
-}
-
 for scale in 1 2; do
     echo "== weston headless, scale $scale"
     rytm_start_weston "$scale" 2048x1536
@@ -37,7 +32,7 @@ for scale in 1 2; do
     (cd "$RYTM_TMP" && weston-screenshooter >/dev/null 2>&1)
     shot=$(ls "$RYTM_TMP"/wayland-screenshot*.png 2>/dev/null | head -n 1)
     [ -n "$shot" ] || rytm_fail "weston wrote no screenshot at scale $scale: $(tail -n 5 "$RYTM_TMP/weston.log")"
-    got=$(count_colour "$shot" "$header_colour")
+    got=$(rytm_colour_pixels "$shot" "$header_colour")
     want=$((header_pixels * scale * scale))
     echo "rules header: $got pixels of $header_colour, about $want expected"
     [ "$got" -ge $((want * 8 / 10)) ] && [ "$got" -le $((want * 12 / 10)) ] \

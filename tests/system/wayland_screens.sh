@@ -88,8 +88,7 @@ screenshot() {
 }
 # Pixels of the header colour on an output of the last screenshot.
 header_on() {
-    convert "$shot" -crop "$1" +repage -fill black +opaque "$header_colour" -fill white -opaque "$header_colour" \
-        -format '%[fx:round(mean*w*h)]' info:
+    rytm_colour_pixels "$shot" "$header_colour" "$1"
 }
 # Whether the header on an output has about share / 10000 of its pixels at scale 1.
 header_is() {
@@ -129,8 +128,8 @@ rules_shipped_on_screen0() {
 backgrounds_up() {
     screenshot
     local at
-    for at in 500,700 2024,1400; do
-        [[ "$(convert "$shot" -format "%[hex:p{$at}]" info: 2>/dev/null)" == "$background_colour"* ]] || return 1
+    for at in 1x1+500+700 1x1+2024+1400; do
+        [ "$(rytm_colour_pixels "$shot" "#$background_colour" "$at")" = 1 ] || return 1
     done
 }
 rytm_until backgrounds_up || rytm_fail "the desktop shell drew no background on both outputs"
@@ -139,20 +138,21 @@ rytm_until backgrounds_up || rytm_fail "the desktop shell drew no background on 
 # pointer it places new windows by is where it draws it.
 pointer_drawn_at() {
     screenshot
-    local drawn
-    drawn=$(convert "$shot" -crop "48x48+$1+$2" +repage -fill white +opaque "#$background_colour" \
-        -fill black -opaque "#$background_colour" -format '%[fx:round(mean*w*h)]' info:)
-    [ "$drawn" -gt 0 ]
+    [ "$(rytm_colour_pixels "$shot" "#$background_colour" "48x48+$1+$2")" -lt $((48 * 48)) ]
 }
 
 # Puts the pointer on an output (X's coordinates, which are the screenshot's) and waits
 # until weston draws it there: weston learns of the pointer from X's motion events in
-# its output's window, and a warp may come before it listens.
+# its output's window, and a warp may come before it listens. Each move is watched for
+# ten screenshots, so that a pointer weston never draws fails the test within its time.
 pointer_to() {
     local i
     for i in 1 2 3; do
         xdotool mousemove "$(($1 + i))" "$2"
-        rytm_until pointer_drawn_at "$(($1 + i))" "$2" && return 0
+        for _ in $(seq 1 10); do
+            pointer_drawn_at "$(($1 + i))" "$2" && return 0
+            sleep 0.1
+        done
     done
     rytm_fail "weston does not draw the pointer at ($1, $2)"
 }

@@ -293,6 +293,13 @@ rytm_screen_pixel() {
 }
 rytm_screen_pixel_is() { [ "$(rytm_screen_pixel "$1" "$2")" = "$3" ]; }
 
+# How many pixels of a picture file are of one colour (#RRGGBB), within an area of it
+# (WxH+X+Y) when one is given.
+rytm_colour_pixels() {
+    convert "$1" ${3:+-crop "$3" +repage} -fill black +opaque "$2" -fill white -opaque "$2" \
+        -format '%[fx:round(mean*w*h)]' info:
+}
+
 # A desktop on the display started last: openbox, a window manager that follows the
 # desktop conventions, and tint2, a panel at the bottom of the screen.
 rytm_start_desktop() {
