@@ -142,12 +142,16 @@ pointer_drawn_at() {
 }
 
 # Puts the pointer on an output (X's coordinates, which are the screenshot's) and waits
-# until weston draws it there: weston learns of the pointer from X's motion events in
-# its output's window, and a warp may come before it listens. Each move is watched for
-# ten screenshots, so that a pointer weston never draws fails the test within its time.
+# until weston draws it there. Weston takes the place from X's enter event in its
+# output's window, and from there follows motion events only as steps from the last
+# place it saw: a step counted from a place it missed puts its pointer somewhere else
+# for good. So the pointer first leaves weston's windows (the X screen's corner lies
+# outside both) and comes in again at the place, each time. Each try is watched for ten
+# screenshots, so that a pointer weston never draws fails the test within its time.
 pointer_to() {
     local i
     for i in 1 2 3; do
+        xdotool mousemove 3199 1599
         xdotool mousemove "$(($1 + i))" "$2"
         for _ in $(seq 1 10); do
             pointer_drawn_at "$(($1 + i))" "$2" && return 0
