@@ -6,7 +6,9 @@
 #include "assets/artwork_draw.h"
 
 #include <QGuiApplication>
+#include <QIconEngine>
 #include <QImageReader>
+#include <QPainter>
 #include <QScreen>
 
 #include <atomic>
@@ -105,7 +107,60 @@ QImage Drawn_Once(const QString &alias, qreal scale, Language language)
     return Share(*Drawn().Entries.try_emplace(key, Drawn_Entry{std::move(image), 0}).first);
 }
 
+// The program's icon. The window system copies the sizes it wants when a window is made,
+// and the toolkit's own icons would keep all six decoded (the largest alone 256 KiB) for
+// the program's whole life, besides a copy in its pixmap cache: this one reads the size
+// asked for and forgets it.
+class Program_Icon_Engine final : public QIconEngine {
+public:
+    QPixmap pixmap(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        QImage image = Read_Artwork(QStringLiteral("icon_%1.png").arg(Covering_Side(size)));
+        if (image.width() > size.width() || image.height() > size.height())
+            image = image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        return QPixmap::fromImage(std::move(image));
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        const int side = Covering_Side(size);
+        return QSize(side, side).boundedTo(size);
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (int side : Program_Icon_Sizes)
+            sizes.append(QSize(side, side));
+        return sizes;
+    }
+
+    QIconEngine *clone() const override { return new Program_Icon_Engine; }
+    QString key() const override { return QStringLiteral("rytm_program_icon"); }
+
+private:
+    // As the toolkit's icons choose: the smallest side that covers the size asked for, else
+    // the largest, made smaller and never larger.
+    static int Covering_Side(const QSize &size)
+    {
+        for (int side : Program_Icon_Sizes)
+            if (side >= size.width() && side >= size.height())
+                return side;
+        return Program_Icon_Sizes.back();
+    }
+};
+
 } // namespace
+
+QIcon Program_Icon()
+{
+    return QIcon(new Program_Icon_Engine);
+}
 
 qreal Artwork_Scale()
 {

@@ -2,9 +2,11 @@
 // The window's pictures live in the resource file artwork.qrc under ":/art/".
 #pragma once
 
+#include <QIcon>
 #include <QImage>
 #include <QString>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <future>
@@ -38,6 +40,13 @@ QImage Read_Artwork(const QString &alias);
 // The same on another thread, for the large pictures: they decode (or are drawn) on the
 // second core while the window is built. Fetching the result waits if it is not done yet.
 std::shared_future<QImage> Read_Artwork_Later(const QString &alias);
+
+// The sides of the program's icon ("icon_16.png" .. "icon_256.png"), smallest first.
+constexpr std::array<int, 6> Program_Icon_Sizes{16, 32, 48, 64, 128, 256};
+
+// The program's icon in all its sizes, each read from its PNG whenever it is asked for
+// and kept by no one.
+QIcon Program_Icon();
 
 // How many pictures Read_Artwork has given (decoded, drawn or found drawn) since the start.
 std::uint64_t Artwork_Reads();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "assets/artwork_draw.h"
 
+#include "assets/artwork.h"
 #include "assets/artwork_shapes.h"
 #include "patterns/level_tables.h"
 
@@ -41,7 +42,6 @@ QImage Opaque(qreal s, int w, int h, const QColor &fill)
 }
 
 // --- Program icon ----------------------------------------------------------------------------
-constexpr std::array<int, 6> Icon_Sizes{16, 32, 48, 64, 128, 256};
 constexpr double Icon_Margin_Share = 0.03;
 
 QImage Icon(qreal s, int size)
@@ -732,7 +732,7 @@ const std::vector<std::pair<QString, Artwork_Painter>> &Artwork_Painters()
 {
     static const auto painters = [] {
         std::vector<std::pair<QString, Artwork_Painter>> made;
-        for (int size : Icon_Sizes)
+        for (int size : Program_Icon_Sizes)
             made.emplace_back(QStringLiteral("icon_%1.png").arg(size), [size](qreal s) { return Icon(s, size); });
         made.emplace_back(QStringLiteral("logo.png"), Logo);
         made.emplace_back(QStringLiteral("glyph_start.png"), Start_Strip);

@@ -6,11 +6,14 @@
 #include "assets/artwork.h"
 #include "assets/artwork_draw.h"
 
+#include <QIcon>
 #include <QImage>
+#include <QPixmap>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <thread>
@@ -213,4 +216,29 @@ TEST(ShippedArtwork, DrawnPictureGoesWithItsLastCopy)
         EXPECT_EQ(rytm::Drawn_Artwork_Kept(), before + 1) << "let go while still held here";
     }
     EXPECT_EQ(rytm::Drawn_Artwork_Kept(), before) << "kept after every copy went";
+}
+
+// The program's icon offers its six sizes, each the shipped file, and keeps none of them:
+// a size asked for again is read again. A size between two is made from the larger, and
+// none is made larger than its file.
+TEST(ShippedArtwork, ProgramIconGivesEverySizeAndKeepsNone)
+{
+    const QIcon icon = rytm::Program_Icon();
+    QList<QSize> sizes;
+    for (int side : rytm::Program_Icon_Sizes)
+        sizes.append(QSize(side, side));
+    EXPECT_EQ(icon.availableSizes(), sizes);
+    for (int side : rytm::Program_Icon_Sizes) {
+        const QSize size(side, side);
+        const QImage shipped = rytm::Read_Artwork(QStringLiteral("icon_%1.png").arg(side), 1, rytm::Language::Polish)
+                                   .convertToFormat(QImage::Format_ARGB32);
+        const std::uint64_t reads = rytm::Artwork_Reads();
+        EXPECT_EQ(icon.pixmap(size, 1.0).toImage().convertToFormat(QImage::Format_ARGB32), shipped) << side;
+        EXPECT_EQ(icon.pixmap(size, 1.0).size(), size);
+        EXPECT_EQ(rytm::Artwork_Reads(), reads + 2) << "the icon of " << side << " was kept once given";
+    }
+    EXPECT_EQ(icon.pixmap(QSize(40, 40), 1.0).size(), QSize(40, 40));
+    EXPECT_EQ(icon.actualSize(QSize(40, 40)), QSize(40, 40));
+    EXPECT_EQ(icon.actualSize(QSize(512, 512)), QSize(256, 256));
+    EXPECT_EQ(icon.pixmap(QSize(512, 512), 1.0).size(), QSize(256, 256));
 }

@@ -36,7 +36,6 @@ namespace {
 constexpr int Colour_Window = 0x9AE9FC;
 constexpr int End_Game_Interval_Ms = 500;
 constexpr int Default_Font_Height = 11;
-constexpr std::array<int, 6> Icon_Sizes = {16, 32, 48, 64, 128, 256};
 // Pictures of this many pixels or more that the start shows (the rules page) decode on
 // another thread while the rest of the window is built. The rest are read when first
 // painted: under the rules page, once it is put away.
@@ -419,10 +418,7 @@ void T_Form::Build_Layout()
     QPalette pal = palette();
     pal.setColor(QPalette::Window, From_BGR(Colour_Window));
     setPalette(pal);
-    QIcon icon;
-    for (int size : Icon_Sizes)
-        icon.addPixmap(QPixmap::fromImage(Read_Artwork(QStringLiteral("icon_%1.png").arg(size))));
-    setWindowIcon(icon);
+    setWindowIcon(Program_Icon());
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
