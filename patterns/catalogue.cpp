@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The catalogue is derived once, during static initialisation, from its defining
-// rule instead of being typed in: every primitive restricted-growth word of length 1..8, classed by
-// (letter count, sorted multiplicities), classes in a fixed order, and inside a
-// class ordered by multiset, then by the word itself.
+// The catalogue is derived from its defining rule instead of being typed in, by the
+// compiler: every primitive restricted-growth word of length 1..8, classed by (letter
+// count, sorted multiplicities), classes in a fixed order, and inside a class ordered
+// by multiset, then by the word itself.
 #include "patterns/catalogue.h"
 
 #include <QtGlobal>
@@ -29,7 +29,7 @@ struct Class_Key {
     int Size = 0;
 };
 
-bool is_primitive(const Word &w)
+constexpr bool is_primitive(const Word &w)
 {
     for (int d = 1; d < w.Period; ++d) {
         if (w.Period % d != 0)
@@ -47,7 +47,7 @@ using Word_List = std::vector<Word>;
 
 // Extends a restricted-growth prefix letter by letter; a letter may repeat any
 // earlier letter or be the next unused one.
-void grow(Word_List &out, Word &w, int length, int used)
+constexpr void grow(Word_List &out, Word &w, int length, int used)
 {
     if (length == w.Period) {
         w.Letter_Count = used;
@@ -60,7 +60,7 @@ void grow(Word_List &out, Word &w, int length, int used)
     }
 }
 
-Class_Key key_of(const Word &w)
+constexpr Class_Key key_of(const Word &w)
 {
     Class_Key key;
     key.Size = w.Letter_Count;
@@ -70,7 +70,7 @@ Class_Key key_of(const Word &w)
     return key;
 }
 
-bool same_key(const Class_Key &a, const Class_Key &b)
+constexpr bool same_key(const Class_Key &a, const Class_Key &b)
 {
     if (a.Size != b.Size)
         return false;
@@ -87,7 +87,7 @@ struct Class_List {
 
 // Ascending part sequences of a given size with a sum above the size and at most 8,
 // produced in lexicographic order.
-void partitions(Class_List &out, Class_Key &key, int index, int smallest, int sum)
+constexpr void partitions(Class_List &out, Class_Key &key, int index, int smallest, int sum)
 {
     if (index == key.Size) {
         if (sum > key.Size)
@@ -100,7 +100,7 @@ void partitions(Class_List &out, Class_Key &key, int index, int smallest, int su
     }
 }
 
-Class_List class_order()
+constexpr Class_List class_order()
 {
     Class_List list;
     // Classes 0..7: all letters different.
@@ -120,7 +120,7 @@ Class_List class_order()
     return list;
 }
 
-bool before(const Word &a, const Word &b)
+constexpr bool before(const Word &a, const Word &b)
 {
     if (a.Class != b.Class)
         return a.Class < b.Class;
@@ -133,9 +133,8 @@ bool before(const Word &a, const Word &b)
     return false;
 }
 
-} // namespace
-
-Catalogue_Tables Build_Catalogue()
+// The catalogue from its rule.
+constexpr Catalogue_Tables Derive_Catalogue()
 {
     Word_List all;
     all.reserve(Candidate_Total);
@@ -184,9 +183,17 @@ Catalogue_Tables Build_Catalogue()
     return cat;
 }
 
-namespace {
-const Catalogue_Tables The_Catalogue = Build_Catalogue();
+// The program's copy is constant data: a game reads one pattern of it, and the pages
+// it does not read need not be in memory, where a copy built at the start took 200 KiB
+// of the program's own memory for good.
+constexpr Catalogue_Tables The_Catalogue = Derive_Catalogue();
+
 } // namespace
+
+Catalogue_Tables Build_Catalogue()
+{
+    return Derive_Catalogue();
+}
 
 const std::array<R_Sequence, Sequence_Total> &Tab_Sequence = The_Catalogue.Sequences;
 const std::array<R_Record_Sequences, Class_Total> &Tab_Record_Sequences = The_Catalogue.Classes;

@@ -59,8 +59,8 @@ struct Catalogue_Tables {
     std::array<R_Record_Sequences, Class_Total> Classes{};
 };
 
-// Derives the patterns and their classes from the catalogue's rule. The program
-// does this once, before main; the tables below are its result.
+// Derives the patterns and their classes from the catalogue's rule. The compiler does
+// this for the program: the tables below are its result.
 Catalogue_Tables Build_Catalogue();
 
 extern const std::array<R_Sequence, Sequence_Total> &Tab_Sequence;
