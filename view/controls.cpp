@@ -208,26 +208,40 @@ void T_Label::Set_Bold(bool bold)
 
 void T_Label::Canvas_Rectangle(int x1, int y1, int x2, int y2, const QColor &pen)
 {
-    const qreal density = devicePixelRatio();
-    if (Layer.size() != Device_Size(size(), density) || !Same_Density(Layer.devicePixelRatio(), density)) {
-        QImage grown(Device_Size(size(), density), QImage::Format_ARGB32_Premultiplied);
-        grown.setDevicePixelRatio(density);
-        grown.fill(Qt::transparent);
-        if (!Layer.isNull()) {
-            QPainter copy(&grown);
-            copy.drawImage(0, 0, Layer);
-        }
-        Layer = grown;
-    }
-    QPainter painter(&Layer);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.setPen(QPen(pen, Pen_Width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.setBrush(Qt::NoBrush);
     // The outline runs through the last pixel inside the exclusive corner, x2 - 1 and
     // y2 - 1. QPainter strokes an integer rectangle at x + width, so the width is the
     // span less one.
-    painter.drawRect(x1, y1, x2 - 1 - x1, y2 - 1 - y1);
+    const Canvas_Outline drawn{QRect(x1, y1, x2 - 1 - x1, y2 - 1 - y1), Pen_Width, pen};
+    // An opaque outline drawn again over the same one, with the same pen width, covers
+    // every pixel of it: the earlier one is gone for good, and the list stays as short as
+    // the number of places drawn at.
+    Outlines.removeIf([&drawn](const Canvas_Outline &kept) {
+        return kept.Outline == drawn.Outline && kept.Width == drawn.Width;
+    });
+    Outlines.append(drawn);
     update();
+}
+
+void T_Label::Draw_Canvas(QPainter &painter) const
+{
+    painter.setBrush(Qt::NoBrush);
+    for (const Canvas_Outline &o : Outlines) {
+        painter.setPen(QPen(o.Pen, o.Width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.drawRect(o.Outline);
+    }
+}
+
+QImage T_Label::Canvas() const
+{
+    if (Outlines.isEmpty())
+        return {};
+    const qreal density = devicePixelRatio();
+    QImage canvas(Device_Size(size(), density), QImage::Format_ARGB32_Premultiplied);
+    canvas.setDevicePixelRatio(density);
+    canvas.fill(Qt::transparent);
+    QPainter painter(&canvas);
+    Draw_Canvas(painter);
+    return canvas;
 }
 
 void T_Label::paintEvent(QPaintEvent *event)
@@ -237,9 +251,9 @@ void T_Label::paintEvent(QPaintEvent *event)
         painter.fillRect(rect(), Back);
     }
     QLabel::paintEvent(event);
-    if (!Layer.isNull()) {
+    if (!Outlines.isEmpty()) {
         QPainter painter(this);
-        painter.drawImage(0, 0, Layer);
+        Draw_Canvas(painter);
     }
 }
 

@@ -96,10 +96,12 @@ public:
 
     // The canvas: pen width and the outline of a rectangle with the corners
     // (x1, y1) and (x2, y2), right and bottom exclusive, pen centred on the outline,
-    // no fill.
+    // no fill. The pens are opaque.
     int Pen_Width = 1;
     void Canvas_Rectangle(int x1, int y1, int x2, int y2, const QColor &pen);
-    const QImage &Canvas() const { return Layer; }
+    // What the canvas holds, as a picture of the label's size at its density, clear where
+    // nothing is drawn; a null picture while nothing is.
+    QImage Canvas() const;
 
 Q_SIGNALS:
     void Clicked(T_Label *label);
@@ -111,10 +113,19 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
+    // One outline drawn on the canvas. The canvas keeps its outlines rather than a picture
+    // of them: a few outlines in all, where a picture would take the label's whole size.
+    struct Canvas_Outline {
+        QRect Outline;
+        int Width;
+        QColor Pen;
+    };
+    void Draw_Canvas(QPainter &painter) const;
+
     QColor Back;
     bool See_Through = true;
     bool Pressed = false;
-    QImage Layer;
+    QList<Canvas_Outline> Outlines;
 };
 
 // An image control. It shows its picture unscaled from the top-left corner; the
