@@ -4,7 +4,6 @@
 #include "game/uGame.h"
 
 #include <QScrollBar>
-#include <QTest>
 
 #include <algorithm>
 #include <set>
@@ -18,24 +17,11 @@ constexpr int Max_Steps = 400;      // answers and uncoverings of one game, with
 constexpr int Max_Show_Ticks = 100; // the longest show takes 29
 } // namespace
 
-void Tap(QPointingDevice *finger, QWidget *control, QPoint at)
-{
-    if (at == QPoint(-1, -1))
-        at = control->rect().center();
-    QWidget *window = control->window();
-    const QPoint on_window = control->mapTo(window, at);
-    QTest::touchEvent(window, finger).press(0, on_window, window);
-    QTest::touchEvent(window, finger).release(0, on_window, window);
-}
-
 void Auto_Player::Click(QWidget *control)
 {
     // A real click is a queued event: the control state is derived before it arrives.
     Form.Refresh_Controls();
-    if (Finger)
-        Tap(Finger, control);
-    else
-        QTest::mouseClick(control, Qt::LeftButton);
+    Deliver(control);
 }
 
 int Auto_Player::Pict(int place) const

@@ -6,6 +6,9 @@
 
 #include <QPoint>
 
+#include <functional>
+#include <utility>
+
 class QPointingDevice;
 class QWidget;
 
@@ -18,10 +21,16 @@ class T_Form;
 // must be shown.
 void Tap(QPointingDevice *finger, QWidget *control, QPoint at = {-1, -1});
 
+// How a click of the player reaches a control of the window.
+using Click_Delivery = std::function<void(QWidget *control)>;
+
 class Auto_Player {
 public:
-    // Clicks with the mouse, or with a finger on this touch screen when one is given.
-    explicit Auto_Player(T_Form &form, QPointingDevice *finger = nullptr) : Form(form), Finger(finger) {}
+    // Clicks with QTest's mouse, or taps with a finger on this touch screen when one is
+    // given (auto_player_input.cpp, with the test library).
+    explicit Auto_Player(T_Form &form, QPointingDevice *finger = nullptr);
+    // Clicks through `click`, without the test library.
+    Auto_Player(T_Form &form, Click_Delivery click) : Form(form), Deliver(std::move(click)) {}
 
     // Sets the level number as the mode and level buttons would.
     void Choose_Level(int s_level);
@@ -54,7 +63,7 @@ private:
     int Pict(int place) const;
 
     T_Form &Form;
-    QPointingDevice *Finger;
+    Click_Delivery Deliver;
 };
 
 } // namespace rytm
