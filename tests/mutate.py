@@ -197,6 +197,10 @@ MUTANTS = [
     # pictures kept only while shown
     ("a drawn picture outlives its last copy", "assets/artwork.cpp",
      "        Drawn().Entries.erase(entry.first);", "        (void)0;", "ShippedArtwork.*"),
+    ("the program's icon keeps what it gave", "assets/artwork.cpp",
+     "        QImage image = Read_Artwork(QStringLiteral(\"icon_%1.png\").arg(Covering_Side(size)));",
+     "        static const QImage kept = Read_Artwork(QStringLiteral(\"icon_%1.png\").arg(Covering_Side(size)));\n"
+     "        QImage image = kept;", "ShippedArtwork.*"),
     ("the game under the rules page is drawn at the start", "view/controls.cpp",
      "    setAttribute(Qt::WA_OpaquePaintEvent, Fill.isValid() && Fill.alpha() == 255);",
      "    setAttribute(Qt::WA_OpaquePaintEvent, false);", "StartUp.*"),
