@@ -28,10 +28,8 @@ for scale in 1 2; do
     kill -0 "$RYTM_PROGRAM_PID" 2>/dev/null || rytm_fail "the program ended by itself"
     [ -s "$RYTM_TMP/program.log" ] && rytm_fail "the program printed something"
 
-    rm -f "$RYTM_TMP"/wayland-screenshot*.png
-    (cd "$RYTM_TMP" && weston-screenshooter >/dev/null 2>&1)
-    shot=$(ls "$RYTM_TMP"/wayland-screenshot*.png 2>/dev/null | head -n 1)
-    [ -n "$shot" ] || rytm_fail "weston wrote no screenshot at scale $scale: $(tail -n 5 "$RYTM_TMP/weston.log")"
+    shot=$RYTM_TMP/shot$scale.png
+    rytm_weston_screenshot "$shot"
     got=$(rytm_colour_pixels "$shot" "$header_colour")
     want=$((header_pixels * scale * scale))
     echo "rules header: $got pixels of $header_colour, about $want expected"

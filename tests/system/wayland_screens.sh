@@ -75,17 +75,8 @@ rytm_until at_right || rytm_fail "weston's window for screen1 did not move to th
 export WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland
 
 shot=$RYTM_TMP/shot.png
-# Weston's screenshot of both outputs, in $shot. The shooter waits for the outputs'
-# next frame, and one that never comes is given up after a while and asked again.
-screenshot() {
-    local i
-    for i in 1 2 3; do
-        rm -f "$RYTM_TMP"/wayland-screenshot*.png
-        (cd "$RYTM_TMP" && timeout 10 weston-screenshooter >/dev/null 2>&1)
-        mv "$(ls "$RYTM_TMP"/wayland-screenshot*.png 2>/dev/null | head -n 1)" "$shot" 2>/dev/null && return 0
-    done
-    rytm_fail "weston wrote no screenshot: $(tail -n 5 "$RYTM_TMP/weston.log")"
-}
+# Weston's screenshot of both outputs, in $shot.
+screenshot() { rytm_weston_screenshot "$shot"; }
 # Pixels of the header colour on an output of the last screenshot.
 header_on() {
     rytm_colour_pixels "$shot" "$header_colour" "$1"

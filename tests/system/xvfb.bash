@@ -6,6 +6,7 @@
 #   rytm_need xdotool xwd            # exit 77 (skipped) when a tool is missing
 #   rytm_start_xvfb 96 [1024x768]    # Xvfb at that dpi, Xft.dpi merged; exports DISPLAY
 #   rytm_start_weston 2 [1024x768 [x11]]   # or a Wayland compositor at that scale
+#   rytm_weston_screenshot file      # weston's screenshot of its outputs
 #   rytm_start_program "$program" [args]  # sets RYTM_PROGRAM_PID; output in $RYTM_TMP/program.log
 #   id=$(rytm_wait_window '^Rytmownik$' 794x570 10) || exit 1   # or size 'any'
 #   rytm_pixel "$id" 10 20           # prints RRGGBB
@@ -298,6 +299,19 @@ rytm_screen_pixel_is() { [ "$(rytm_screen_pixel "$1" "$2")" = "$3" ]; }
 rytm_colour_pixels() {
     convert "$1" ${3:+-crop "$3" +repage} -fill black +opaque "$2" -fill white -opaque "$2" \
         -format '%[fx:round(mean*w*h)]' info:
+}
+
+# Weston's screenshot of all its outputs, into a file (weston runs with --debug, which
+# offers the screenshooter). The shooter waits for the outputs' next frame, and one that
+# never comes is given up after a while and asked again; no screenshot at all fails.
+rytm_weston_screenshot() {
+    local i
+    for i in 1 2 3; do
+        rm -f "$RYTM_TMP"/wayland-screenshot*.png
+        (cd "$RYTM_TMP" && timeout 10 weston-screenshooter >/dev/null 2>&1)
+        mv "$(ls "$RYTM_TMP"/wayland-screenshot*.png 2>/dev/null | head -n 1)" "$1" 2>/dev/null && return 0
+    done
+    rytm_fail "weston wrote no screenshot: $(tail -n 5 "$RYTM_TMP/weston.log")"
 }
 
 # A desktop on the display started last: openbox, a window manager that follows the
