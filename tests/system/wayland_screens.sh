@@ -37,7 +37,10 @@ full_share_screen1=$((258 * 258))
 # page's top-left corner.
 piece_size=500x300 piece_x=40 piece_y=70
 
-rytm_start_xvfb 96 3200x1600
+# The X screen holds weston's two windows side by side, with room to spare: its last pixel
+# lies outside both, where the pointer can leave them.
+x_width=3200 x_height=1600
+rytm_start_xvfb 96 "${x_width}x${x_height}"
 export XDG_RUNTIME_DIR=$RYTM_TMP/runtime
 mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
 socket=rytm-wayland-$$
@@ -136,13 +139,13 @@ pointer_drawn_at() {
 # until weston draws it there. Weston takes the place from X's enter event in its
 # output's window, and from there follows motion events only as steps from the last
 # place it saw: a step counted from a place it missed puts its pointer somewhere else
-# for good. So the pointer first leaves weston's windows (the X screen's corner lies
-# outside both) and comes in again at the place, each time. Each try is watched for ten
+# for good. So the pointer first leaves weston's windows for the X screen's last pixel
+# and comes in again at the place, each time. Each try is watched for ten
 # screenshots, so that a pointer weston never draws fails the test within its time.
 pointer_to() {
     local i
     for i in 1 2 3; do
-        xdotool mousemove 3199 1599
+        xdotool mousemove $((x_width - 1)) $((x_height - 1))
         xdotool mousemove "$(($1 + i))" "$2"
         for _ in $(seq 1 10); do
             pointer_drawn_at "$(($1 + i))" "$2" && return 0
