@@ -133,6 +133,22 @@ TEST_F(Window_Test, PeriodFrameSurvivesRepaintsUntilTheReset)
     EXPECT_TRUE(f.l_Sequence->Canvas() == erased);
 }
 
+// Game after game the frame is drawn and erased again, and the canvas keeps only the last
+// outline at each place, never one per game: after a day of games it is as short as after
+// one game of each period.
+TEST_F(Window_Test, PeriodFramesOfManyGamesKeepOneOutlineAPlace)
+{
+    T_Form &f = *Form;
+    constexpr int Games = 100;
+    for (int game = 0; game < Games; ++game) {
+        f.Game.Sequence.Period = 1 + game % Max_Letters;
+        f.Draw_Period_Frame(From_BGR(Colour_Maroon));
+        f.Clear_Game();
+    }
+    EXPECT_EQ(f.l_Sequence->Canvas_Outlines(), Max_Letters);
+    EXPECT_EQ(Sequence_Pixel(f, QPoint(Frame_Left, 30)), Board_Panel);
+}
+
 // The frame's 4-pixel pen is centred on the outline of the rectangle from (12, 4) to
 // (Period * 48 + 13, 51), whose right and bottom corner is exclusive: the outline runs
 // through x 12 and x2 - 1, y 4 and 50, the pen two pixels out and one in from there.

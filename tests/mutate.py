@@ -201,6 +201,9 @@ MUTANTS = [
      "        QImage image = Read_Artwork(QStringLiteral(\"icon_%1.png\").arg(Covering_Side(size)));",
      "        static const QImage kept = Read_Artwork(QStringLiteral(\"icon_%1.png\").arg(Covering_Side(size)));\n"
      "        QImage image = kept;", "ShippedArtwork.*"),
+    ("a canvas keeps every outline drawn at one place", "view/controls.cpp",
+     "        return kept.Outline == drawn.Outline && kept.Width == drawn.Width;",
+     "        return false;", "Window_Test.PeriodFrame*"),
     ("the game under the rules page is drawn at the start", "view/controls.cpp",
      "    setAttribute(Qt::WA_OpaquePaintEvent, Fill.isValid() && Fill.alpha() == 255);",
      "    setAttribute(Qt::WA_OpaquePaintEvent, false);", "StartUp.*"),

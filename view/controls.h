@@ -102,6 +102,8 @@ public:
     // What the canvas holds, as a picture of the label's size at its density, clear where
     // nothing is drawn; a null picture while nothing is.
     QImage Canvas() const;
+    // How many outlines the canvas keeps: one for each place drawn at.
+    qsizetype Canvas_Outlines() const { return Outlines.size(); }
 
 Q_SIGNALS:
     void Clicked(T_Label *label);
