@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/display.h"
 
-#include "app/screen_scale.h"
+#include "app/zoom.h"
 
 #include <QGuiApplication>
 #include <QScreen>

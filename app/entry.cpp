@@ -4,7 +4,7 @@
 #include "app/application.h"
 #include "app/display.h"
 #include "app/language.h"
-#include "app/screen_scale.h"
+#include "app/zoom.h"
 #include "app/session_game.h"
 #include "app/uUE_Logo.h"
 #include "assets/artwork.h"
@@ -59,9 +59,9 @@ int Run_Program(int argc, char **argv, const std::function<void(T_Form &)> &star
     // they allocate too seldom for a shared heap's lock to slow anything.
     mallopt(M_ARENA_MAX, 1);
 
-    // The window is laid out in logical pixels and the toolkit draws them at the screen's
-    // density; 125 % and 150 % stay what they are rather than rounded to 1 or 2. The
-    // user's own scale variables hold.
+    // The toolkit draws logical pixels at the screen's density; 125 % and 150 % stay what
+    // they are rather than rounded to 1 or 2. The user's own scale variables hold; the
+    // game's zoom takes its layout to logical pixels.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
 
     T_Application app(argc, argv);
@@ -77,20 +77,20 @@ int Run_Program(int argc, char **argv, const std::function<void(T_Form &)> &star
     const Language_Scope language(Choose_Language(app.arguments(), QLocale::system().uiLanguages()));
 
     Ensure_Artwork();
-    // A screen too small in logical pixels at its own scale gets the largest scale at
-    // which the window fits, before any window is made.
+    // A screen too small in logical pixels at its own scale gets the window zoomed down
+    // to the largest scale at which it fits, before any window is made.
     const Display_Metrics display = Current_Display();
     const Display_Decision decision = Decide_Display(display);
-    if (decision.Verdict == Display_Verdict::Run && decision.Scale != display.Scale)
-        Screen_Scale_Owner::Set_Game_Scale(QGuiApplication::primaryScreen(), decision.Scale);
+    if (decision.Verdict == Display_Verdict::Run && display.Scale > 0)
+        Zoom_Owner::Set_Zoom(decision.Scale / display.Scale);
     // On a display the game refuses, its box comes first and no splash at all.
     std::unique_ptr<T_Ue> splash;
     // Where the window system stacks new windows above older ones and takes no request
     // to keep one on top, the splash can only come after the main window.
     const bool splash_after_form = !Whole_Window_Alpha();
-    // In full screen the splash is drawn at the game's scale too.
+    // In full screen the splash is drawn at the game's zoom there too.
     if (decision.Verdict == Display_Verdict::Run && full_screen)
-        Set_Full_Screen_Scale(QGuiApplication::primaryScreen());
+        Zoom_Owner::Set_Zoom(Zoom_On(QGuiApplication::primaryScreen(), true));
     if (decision.Verdict == Display_Verdict::Run && !splash_after_form) {
         splash = std::make_unique<T_Ue>();
         Show_Splash_First(*splash);

@@ -10,8 +10,6 @@
 
 #include <QCoreApplication>
 
-#include <xcb/xcb.h>
-
 namespace rytm {
 
 namespace {
@@ -60,8 +58,9 @@ void T_Form::FormCreate()
     T_Application::Set_Show_Hint(true);
     T_Application::Set_Hint_Hide_Pause(Hint_Time_Normal_Ms);
 
-    // The layout is fixed in logical pixels, which the toolkit scales to the screen: a
-    // display it does not scale, or one too small for the window, is refused with one box.
+    // The layout is fixed in layout pixels, which the game's zoom and the toolkit's
+    // scaling take to the screen: a display the toolkit does not scale, or one too small
+    // for the window, is refused with one box.
     const Display_Metrics display = Current_Display();
     const Display_Verdict verdict = Decide_Display(display).Verdict;
     if (verdict == Display_Verdict::Refuse_Resolution) {
@@ -98,14 +97,9 @@ void T_Form::Come_Forward(bool full_screen)
         setWindowState(windowState() & ~Qt::WindowMinimized);
     raise();
     activateWindow();
-    // The X server takes a focus request only when it is newer than the last change of
-    // focus, and the toolkit dates its request by the last event it saw: a window that
-    // took the focus since would keep it. A second start is the child's own asking, so
-    // the focus is asked for as of now.
-    if (xcb_connection_t *connection = X11_Connection()) {
-        xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, static_cast<xcb_window_t>(winId()), XCB_CURRENT_TIME);
-        xcb_flush(connection);
-    }
+    // A window that took the focus since the last event the toolkit saw would keep it
+    // on X11; a second start is the child's own asking, so the focus is asked for as of now.
+    X11_Focus_Now(*this);
 }
 
 void T_Form::FormActivate()

@@ -2,6 +2,7 @@
 #include "app/uUE_Logo.h"
 
 #include "app/window_system.h"
+#include "app/zoom.h"
 #include "game/uGame.h"
 #include "view/controls.h"
 
@@ -10,8 +11,6 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
-
-#include <xcb/xcb.h>
 
 namespace rytm {
 
@@ -27,14 +26,6 @@ constexpr double Alpha_Opaque = 255.0;
 // holds the splash's pixels, and the window has none to keep.
 constexpr QSize Let_Go_Store(1, 1);
 
-// Sends what the toolkit holds for the X server now. Without events handled on the way:
-// the tick is one handler among the window's.
-void Send_To_Window_System()
-{
-    if (xcb_connection_t *connection = X11_Connection())
-        xcb_flush(connection);
-}
-
 } // namespace
 
 bool Whole_Window_Alpha()
@@ -48,19 +39,18 @@ T_Ue::T_Ue(T_Form *main_form) : QWidget(nullptr), Main_Form(main_form)
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     // Closing the splash is no reason to end the program; the main window decides.
     setAttribute(Qt::WA_QuitOnClose, false);
-    setFixedSize(Splash_Width, Splash_Height);
+    setFixedSize(Zoomed(QSize(Splash_Width, Splash_Height), Zoom_Owner::Zoom()));
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
     p_Ue = new T_Panel(this);
     p_Ue->setObjectName(QStringLiteral("p_Ue"));
-    p_Ue->setGeometry(0, 0, Splash_Width, Panel_Height);
+    Place(p_Ue, QRect(0, 0, Splash_Width, Panel_Height));
     p_Ue->Set_Bevel(Bevel::Raised);
 
     i_UE = new T_Image(p_Ue);
     i_UE->setObjectName(QStringLiteral("i_UE"));
-    i_UE->setGeometry(Bevel_Width, Bevel_Width, Splash_Width - 2 * Bevel_Width,
-                      Panel_Height - 2 * Bevel_Width);
+    Place(i_UE, QRect(Bevel_Width, Bevel_Width, Splash_Width - 2 * Bevel_Width, Panel_Height - 2 * Bevel_Width));
     // A missing picture leaves the panel plain; the splash still fades. The picture is
     // read, or at a scale other than 1 drawn, on another thread while the window goes to
     // the screen: it is first needed when the window system shows it.
@@ -98,8 +88,9 @@ void T_Ue::t_UETimer()
     if (Whole_Window_Alpha()) {
         setWindowOpacity(Splash_Alpha / Alpha_Opaque);
         // The new alpha waits in the toolkit's output to the window system until
-        // something else is sent: sent now, without a repaint of the splash.
-        Send_To_Window_System();
+        // something else is sent: sent now, without a repaint of the splash and without
+        // events handled on the way, as the tick is one handler among the window's.
+        X11_Flush();
     }
     if (Splash_Alpha <= Splash_Alpha_Floor) {
         close();

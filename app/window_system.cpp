@@ -15,11 +15,4 @@ bool On_Wayland()
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
-xcb_connection_t *X11_Connection()
-{
-    // The offscreen platform answers for X11 too, without a connection.
-    const auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
-
 } // namespace rytm

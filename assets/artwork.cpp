@@ -5,11 +5,9 @@
 #include "app/language.h"
 #include "assets/artwork_draw.h"
 
-#include <QGuiApplication>
 #include <QIconEngine>
 #include <QImageReader>
 #include <QPainter>
-#include <QScreen>
 
 #include <atomic>
 #include <map>
@@ -115,7 +113,7 @@ class Program_Icon_Engine final : public QIconEngine {
 public:
     QPixmap pixmap(const QSize &size, QIcon::Mode, QIcon::State) override
     {
-        QImage image = Read_Artwork(QStringLiteral("icon_%1.png").arg(Covering_Side(size)));
+        QImage image = Read_Artwork(QStringLiteral("icon_%1.png").arg(Covering_Side(size)), 1);
         if (image.width() > size.width() || image.height() > size.height())
             image = image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         return QPixmap::fromImage(std::move(image));
@@ -162,12 +160,6 @@ QIcon Program_Icon()
     return QIcon(new Program_Icon_Engine);
 }
 
-qreal Artwork_Scale()
-{
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    return screen ? screen->devicePixelRatio() : 1.0;
-}
-
 std::uint64_t Artwork_Reads()
 {
     return Reads.load(std::memory_order_relaxed);
@@ -194,16 +186,10 @@ QImage Read_Artwork(const QString &alias, qreal scale)
     return Read_Artwork(alias, scale, Current_Language());
 }
 
-QImage Read_Artwork(const QString &alias)
+std::shared_future<QImage> Read_Artwork_Later(const QString &alias, qreal scale)
 {
-    return Read_Artwork(alias, Artwork_Scale());
-}
-
-std::shared_future<QImage> Read_Artwork_Later(const QString &alias)
-{
-    // Registered, the scale and the language read here, on the caller's thread, before the worker starts.
+    // Registered and the language read here, on the caller's thread, before the worker starts.
     Ensure_Artwork();
-    const qreal scale = Artwork_Scale();
     const Language language = Current_Language();
     return std::async(std::launch::async, [alias, scale, language] { return Read_Artwork(alias, scale, language); })
         .share();

@@ -20,26 +20,21 @@ enum class Language;
 // Calling it again does nothing.
 void Ensure_Artwork();
 
-// The scale the window's pictures are made for: the primary screen's device pixels per
-// logical pixel.
-qreal Artwork_Scale();
-
-// One picture of the window by its alias ("help.png") at `scale` with the words of
+// One picture of the window by its alias ("help.png") at `scale` device pixels per layout
+// pixel (a control's Picture_Density, app/zoom.h) with the words of
 // `language`: at 1 the shipped PNG of the resources, decoded (a null image when it is
 // missing or broken); at any other scale, or when the picture holds words of a language
-// other than Polish, drawn anew at the screen's density, once per scale and language.
+// other than Polish, drawn anew at that density, once per scale and language.
 // The program's icons always come from their PNGs, which give every size already. Every
 // picture is a PNG, and saying so keeps the toolkit from loading and asking each of its
 // image plugins on the first read, which costs more than the picture.
 QImage Read_Artwork(const QString &alias, qreal scale, Language language);
 // In Current_Language().
 QImage Read_Artwork(const QString &alias, qreal scale);
-// At Artwork_Scale().
-QImage Read_Artwork(const QString &alias);
 
 // The same on another thread, for the large pictures: they decode (or are drawn) on the
 // second core while the window is built. Fetching the result waits if it is not done yet.
-std::shared_future<QImage> Read_Artwork_Later(const QString &alias);
+std::shared_future<QImage> Read_Artwork_Later(const QString &alias, qreal scale);
 
 // The sides of the program's icon ("icon_16.png" .. "icon_256.png"), smallest first.
 constexpr std::array<int, 6> Program_Icon_Sizes{16, 32, 48, 64, 128, 256};

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Response of the game's handlers on a fully uncovered border, with pictures from the
 // shipped store, beside drawing the same 42 cells from pictures already decoded.
+#include "app/zoom.h"
 #include "assets/uPNG.h"
 #include "auto_player.h"
 #include "build_paths.h"
@@ -111,7 +112,7 @@ BENCHMARK(BM_Show_Picto)->Apply(Single_Calls);
 
 // An uncovering as the player sees it: the handler, then the window repainted to the
 // screen, in the window as laid out (0) and in full screen (1), where every pixel is
-// drawn at the screen's scale. On a real display (QT_QPA_PLATFORM=xcb) the second is
+// drawn at the full screen's zoom. On a real display (QT_QPA_PLATFORM=xcb) the second is
 // the classroom figure; offscreen the screen is hardly larger than the window.
 void BM_Uncover_On_Screen(benchmark::State &state)
 {
@@ -129,7 +130,7 @@ void BM_Uncover_On_Screen(benchmark::State &state)
         form.Show_Picto(cell);
         form.repaint();
     }
-    state.counters["scale"] = form.devicePixelRatioF();
+    state.counters["scale"] = Zoom_Owner::Zoom() * form.devicePixelRatioF();
     form.Set_Full_Screen(false);
     form.hide();
 }

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A repaint of the whole window and a hover over a picture button, at scales a widget
-// reports only to 1/65536 (1.8: a 1920 x 1080 screen at 200 %) and in full screen.
-// Beside the time, the pictures read and the button strips keyed per repaint: once the
-// window is drawn at a scale, both are 0.
-#include "app/screen_scale.h"
+// A repaint of the whole window and a hover over a picture button, at zooms that are no
+// whole number (1.8: the device pixels of a 1920 x 1080 screen at 200 %) and in full
+// screen. Beside the time, the pictures read and the button strips keyed per repaint:
+// once the window is drawn at a zoom, both are 0.
+#include "app/zoom.h"
 #include "assets/artwork.h"
 #include "build_paths.h"
 #include "game/uGame.h"
@@ -41,13 +41,9 @@ void Hover(QWidget *button, QEvent::Type type)
 void BM_Repaint_At_Scale(benchmark::State &state)
 {
     QScreen *screen = QGuiApplication::primaryScreen();
-    const qreal old = Screen_Scale(screen);
-    // The scale is set before the window is made, as a start there sets it: the window's
-    // pictures are made at the screen's own ratio, which its widgets report rounded.
-    if (state.range(0) == Full_Screen)
-        Set_Full_Screen_Scale(screen);
-    else
-        Apply_Screen_Scale(screen, Scale_Of_200_Percent_On_1080p);
+    const qreal old = Zoom_Owner::Zoom();
+    // The zoom is set before the window is made, as a start there sets it.
+    Zoom_Owner::Set_Zoom(state.range(0) == Full_Screen ? Zoom_On(screen, true) : Scale_Of_200_Percent_On_1080p);
     {
         // Without the start's check of the display: the offscreen screen is too small in
         // logical pixels at these scales, and the check would stop at its message box.
@@ -69,7 +65,7 @@ void BM_Repaint_At_Scale(benchmark::State &state)
             Hover(form.tb_Start, QEvent::Leave);
             form.repaint();
         }
-        state.counters["scale"] = form.devicePixelRatioF();
+        state.counters["scale"] = Zoom_Owner::Zoom() * form.devicePixelRatioF();
         state.counters["artwork_reads"] =
             benchmark::Counter(static_cast<double>(Artwork_Reads() - reads), benchmark::Counter::kAvgIterations);
         state.counters["strip_keyings"] =
@@ -77,8 +73,7 @@ void BM_Repaint_At_Scale(benchmark::State &state)
         form.Set_Full_Screen(false);
         form.hide();
     }
-    Set_Windowed_Scale(screen);
-    Apply_Screen_Scale(screen, old);
+    Zoom_Owner::Set_Zoom(old);
 }
 BENCHMARK(BM_Repaint_At_Scale)->Arg(Window_At_1_8)->Arg(Full_Screen)->Unit(benchmark::kMicrosecond);
 

@@ -336,9 +336,13 @@ public:
     QString Announced() const;
 
     // ---- Full screen (view/full_screen.cpp)
-    // Fills the screen with the window drawn at the largest scale that fits, or gives
+    // Fills the screen with the window drawn at the largest zoom that fits, or gives
     // back the window as it was (F11 switches).
     void Set_Full_Screen(bool on);
+    // Lays the window out at `zoom` logical pixels per layout pixel: every control at its
+    // layout place zoomed, drawn again at the new size; the content centred in the window.
+    // Full screen and the screen under the window choose it; tests set it too.
+    void Set_Zoom(qreal zoom);
     // A second start of the game asked for this window: raised and activated (and taken
     // to full screen when that start asked for it).
     void Come_Forward(bool full_screen);
@@ -371,6 +375,8 @@ protected:
     // Where the window system answers late, the window's size comes back once it has
     // left full screen (view/full_screen.cpp).
     void changeEvent(QEvent *event) override;
+    // A close asked while the error box is up waits for the box (view/error_box.cpp).
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void Build_Layout();
@@ -410,6 +416,9 @@ private:
     // screen is moved in once more, after its window manager has put it back.
     void Moved_By_Window_System();
 
+    // The game's zoom when the window was made, in force again when it goes: the zoom is
+    // the window's, and a window made after it (a test's next) starts where this one did.
+    qreal Zoom_Found;
     bool Full_Screen = false;
     bool Size_Back_Pending = false; // full screen is left, the window system has not said so yet
     std::optional<QPoint> Windowed_Place; // where the window stood before it filled the screen
@@ -442,6 +451,7 @@ private:
     void Keep_Text(QWidget *control, bool hint, Text_Source source);
     void Say_Again(R_Kept_Text &kept, bool first = false);
     QPointer<QWidget> Open_Error_Box;
+    bool Close_After_Error_Box = false; // the window was asked to close while the box was up
 };
 
 } // namespace rytm

@@ -221,13 +221,16 @@ protected:
         Close_Pikto_Store();
     }
 
-    // After every step: queued boxes open, the records obey their rules, one box at most.
+    // After every step: queued boxes open, the records obey their rules, one box at most,
+    // which the child then closes: while it is up the game takes no click.
     void Step(const char *what)
     {
         QApplication::processEvents();
         const std::string broken = Broken_Record_Rule(*Form);
         EXPECT_EQ(broken, "") << "after " << what;
         EXPECT_LE(Box_Watch::Open_Boxes(), 1) << "after " << what;
+        Box_Watch::Close_Boxes();
+        QApplication::processEvents();
     }
 
     // Every cell of the border window and of the strip shows the true state of its

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Playing from the keyboard alone, and what a screen reader is told, through the real
 // window and Qt's accessibility interfaces.
-#include "app/screen_scale.h"
 #include "game/uGame.h"
 #include "patterns/level_tables.h"
 #include "view/accessibility.h"
@@ -696,35 +695,32 @@ TEST_F(Keyboard_Game, The_Tree_Is_The_Screen)
 }
 
 // A screen reader is given each control where it is drawn, in the screen's device
-// pixels: its logical place at scale 1, twice that at scale 2 (and so in full screen),
-// and a point of the screen finds the cell drawn under it.
+// pixels: its logical place times the screen's ratio (2 on a 200 % desktop), at the game's
+// zoom of 1 and 2 alike, and a point of the screen finds the cell drawn under it.
 TEST_F(Keyboard_Game, Controls_Stand_Where_They_Are_Drawn)
 {
     T_Form &f = *form;
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
     keys->Key(Qt::Key_Escape);
-    QScreen *screen = f.screen();
-    struct Scale_Back {
-        QScreen *Screen;
-        qreal Scale;
-        ~Scale_Back() { Apply_Screen_Scale(Screen, Scale); }
-    } back{screen, Screen_Scale(screen)};
+    const qreal ratio = f.devicePixelRatio();
+    const QPoint origin = f.screen()->geometry().topLeft();
+    const auto device = [&](const QPoint &logical) { return origin + (logical - origin) * ratio; };
     const std::vector<QWidget *> controls = {
         &f, f.Border_Cell[0], f.Border_Cell[Window_Cells - 1], f.Strip_Cell[Strip_Cells - 1], f.sc_Navig, f.tb_Start,
     };
-    for (const int scale : {1, 2}) {
-        SCOPED_TRACE(scale);
-        Apply_Screen_Scale(screen, scale);
+    for (const qreal zoom : {1.0, 2.0}) {
+        SCOPED_TRACE(zoom);
+        const rytm::testing::Zoom_Guard at(zoom, &f);
         for (QWidget *control : controls) {
             ASSERT_TRUE(control->isVisible()) << control->objectName().toStdString();
             const QRect logical(control->mapToGlobal(QPoint(0, 0)), control->size());
             EXPECT_EQ(QAccessible::queryAccessibleInterface(control)->rect(),
-                      QRect(logical.topLeft() * scale, logical.size() * scale))
+                      QRect(device(logical.topLeft()), logical.size() * ratio))
                 << control->objectName().toStdString();
         }
         QWidget *cell = f.Border_Cell[5];
-        const QPoint centre = cell->mapToGlobal(cell->rect().center()) * scale;
+        const QPoint centre = device(cell->mapToGlobal(cell->rect().center()));
         QAccessibleInterface *found = QAccessible::queryAccessibleInterface(&f);
         while (QAccessibleInterface *inner = found->childAt(centre.x(), centre.y()))
             found = inner;

@@ -65,9 +65,9 @@ TEST(ShippedArtwork, EveryPictureHasItsSizeAndStripsTheirKey)
     rytm::Ensure_Artwork(); // a second call must be harmless
     for (const Expected_Picture &e : Pictures) {
         SCOPED_TRACE(e.Alias);
-        const QImage image = rytm::Read_Artwork(QLatin1String(e.Alias));
+        const QImage image = rytm::Read_Artwork(QLatin1String(e.Alias), 1);
         ASSERT_FALSE(image.isNull()) << "missing from the resources";
-        EXPECT_EQ(rytm::Read_Artwork_Later(QLatin1String(e.Alias)).get(), image);
+        EXPECT_EQ(rytm::Read_Artwork_Later(QLatin1String(e.Alias), 1).get(), image);
         EXPECT_EQ(image.size(), QSize(e.Width, e.Height));
         EXPECT_EQ(image.hasAlphaChannel(), e.Alpha);
         if (e.Strip_Images == 0)

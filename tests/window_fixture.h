@@ -3,6 +3,7 @@
 // into a temporary folder.
 #pragma once
 
+#include "app/zoom.h"
 #include "assets/store_writer.h"
 #include "game/uGame.h"
 #include "patterns/level_tables.h"
@@ -96,6 +97,27 @@ inline QString Group_Store()
     }();
     return base;
 }
+
+// The game's zoom at `zoom` while it lives, and back at the one before after; a window
+// shown is laid out at it.
+class Zoom_Guard {
+public:
+    explicit Zoom_Guard(qreal zoom, T_Form *form = nullptr) : Old(Zoom_Owner::Zoom()), Form(form) { Set(zoom); }
+    ~Zoom_Guard() { Set(Old); }
+    Zoom_Guard(const Zoom_Guard &) = delete;
+    Zoom_Guard &operator=(const Zoom_Guard &) = delete;
+
+private:
+    void Set(qreal zoom)
+    {
+        if (Form)
+            Form->Set_Zoom(zoom);
+        else
+            Zoom_Owner::Set_Zoom(zoom);
+    }
+    qreal Old;
+    T_Form *Form;
+};
 
 class Window_Test : public ::testing::Test {
 protected:

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/accessibility.h"
 
-#include "app/screen_scale.h"
+#include "app/zoom.h"
 #include "assets/artwork_draw.h"
 #include "assets/pictogram_names.h"
 #include "game/place_state.h"
@@ -180,7 +180,7 @@ int Position(const Array &array, const Item *item)
 
 // The toolkit's bridge to the screen reader hands rectangles and points on as they are,
 // in the window's logical pixels, while a screen reader works in the screen's own. On a
-// scaled screen (a 200 % laptop, full screen on a whiteboard) the two differ, so every
+// desktop of its own scale (a 200 % laptop) the two differ, so every
 // control of the window gives its place in device pixels, where it is drawn; the search
 // for the control at a point of the screen compares with these places.
 class Device_Pixel_Interface : public QAccessibleWidget {
@@ -197,13 +197,9 @@ public:
     }
 
 private:
-    // The place is taken from the window's own, not from a screen found at the point, so
-    // a window larger than its screen still maps.
-    const QWindow *Window() const
-    {
-        const QWindow *window = widget()->window()->windowHandle();
-        return window && window->handle() ? window : nullptr;
-    }
+    // The place is taken from the window's own screen, not from a screen found at the
+    // point, so a window larger than its screen still maps.
+    const QWindow *Window() const { return widget()->window()->windowHandle(); }
 };
 
 // The interface of the window's own control types. What it tells is asked from the

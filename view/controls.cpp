@@ -2,7 +2,7 @@
 #include "view/controls.h"
 
 #include "app/density.h"
-#include "app/screen_scale.h"
+#include "app/zoom.h"
 #include "assets/artwork.h"
 #include "view/touch.h"
 
@@ -12,6 +12,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOption>
 
 #include <array>
 #include <atomic>
@@ -37,18 +39,44 @@ const char *Face_Name(Face face)
     return face == Face::Verdana ? "Verdana" : "Courier New";
 }
 
-void Draw_Bevel(QPainter &painter, const QRect &r, Bevel bevel)
+// The width of a bevel: one layout pixel, whole logical pixels at any zoom.
+int Bevel_Width(const QWidget &control)
+{
+    return std::max(1, qRound(Layout_Scale(control).height()));
+}
+
+// A bevel of `width` logical pixels along the edges of `r`: the light edges first, the
+// shadowed ones over their corners, as lines drawn one after the other would lie.
+void Draw_Bevel(QPainter &painter, const QRect &r, Bevel bevel, int width)
 {
     if (bevel == Bevel::None)
         return;
     const QColor top_left(bevel == Bevel::Raised ? Bevel_Light : Bevel_Shadow);
     const QColor bottom_right(bevel == Bevel::Raised ? Bevel_Shadow : Bevel_Light);
-    painter.setPen(top_left);
-    painter.drawLine(r.topLeft(), r.topRight());
-    painter.drawLine(r.topLeft(), r.bottomLeft());
-    painter.setPen(bottom_right);
-    painter.drawLine(r.bottomLeft(), r.bottomRight());
-    painter.drawLine(r.topRight(), r.bottomRight());
+    painter.fillRect(QRect(r.left(), r.top(), r.width(), width), top_left);
+    painter.fillRect(QRect(r.left(), r.top(), width, r.height()), top_left);
+    painter.fillRect(QRect(r.left(), r.bottom() - width + 1, r.width(), width), bottom_right);
+    painter.fillRect(QRect(r.right() - width + 1, r.top(), width, r.height()), bottom_right);
+}
+
+// A painter on `control` that draws in its layout pixels.
+void Scale_To_Layout(QPainter &painter, const QWidget &control)
+{
+    const QSizeF scale = Layout_Scale(control);
+    if (scale != QSizeF(1, 1))
+        painter.scale(scale.width(), scale.height());
+}
+
+// The control's own rectangle in layout pixels.
+QRect Layout_Box(const QWidget &control)
+{
+    return {QPoint(0, 0), Layout_Rect(control).size()};
+}
+
+// A point of a mouse event in the control's layout pixels.
+QPoint Layout_Point(const QWidget &control, const QMouseEvent &event)
+{
+    return To_Layout(control, event.position()).toPoint();
 }
 
 } // namespace
@@ -134,7 +162,7 @@ void T_Panel::paintEvent(QPaintEvent *)
     QPainter painter(this);
     if (Fill.isValid())
         painter.fillRect(rect(), Fill);
-    Draw_Bevel(painter, rect(), Edge);
+    Draw_Bevel(painter, rect(), Edge, Bevel_Width(*this));
 }
 
 void T_Panel::mousePressEvent(QMouseEvent *event)
@@ -240,6 +268,7 @@ QImage T_Label::Canvas() const
     canvas.setDevicePixelRatio(density);
     canvas.fill(Qt::transparent);
     QPainter painter(&canvas);
+    Scale_To_Layout(painter, *this);
     Draw_Canvas(painter);
     return canvas;
 }
@@ -250,9 +279,25 @@ void T_Label::paintEvent(QPaintEvent *event)
         QPainter painter(this);
         painter.fillRect(rect(), Back);
     }
-    QLabel::paintEvent(event);
+    if (Layout_Scale(*this) == QSizeF(1, 1)) {
+        QLabel::paintEvent(event);
+    } else if (!text().isEmpty()) {
+        // The text as the label itself sets it, in its layout pixels and its layout font
+        // drawn larger or smaller: the words stay where they are in the layout and keep
+        // their shapes, which a font of a rounded size would not.
+        QPainter painter(this);
+        Scale_To_Layout(painter, *this);
+        QStyleOption option;
+        option.initFrom(this);
+        const int flags = QStyle::visualAlignment(layoutDirection(), alignment())
+                          | (wordWrap() ? Qt::TextWordWrap : 0)
+                          | (layoutDirection() == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
+        style()->drawItemText(&painter, Layout_Box(*this), flags, option.palette, isEnabled(), text(),
+                              foregroundRole());
+    }
     if (!Outlines.isEmpty()) {
         QPainter painter(this);
+        Scale_To_Layout(painter, *this);
         Draw_Canvas(painter);
     }
 }
@@ -306,7 +351,7 @@ void T_Image::Set_Picture(std::shared_future<QImage> picture)
 void T_Image::Set_Artwork(const QString &alias, bool aside)
 {
     if (aside) {
-        Set_Picture(Read_Artwork_Later(alias));
+        Set_Picture(Read_Artwork_Later(alias, Picture_Density(*this)));
     } else {
         // Read when first shown: the game's panel, hidden behind the splash at the start,
         // reads its pictures once the splash has gone and given back its own.
@@ -319,7 +364,7 @@ void T_Image::Set_Artwork(const QString &alias, bool aside)
 void T_Image::Take_Picture() const
 {
     if (Unread) {
-        Shown = Read_Artwork(Artwork, devicePixelRatio());
+        Shown = Read_Artwork(Artwork, Picture_Density(*this));
         Unread = false;
     }
     if (!Pending.valid())
@@ -356,6 +401,7 @@ void T_Image::Draw(Drawing drawing)
 {
     Last_Drawing = std::move(drawing);
     QPainter painter(&Bitmap());
+    Scale_To_Layout(painter, *this);
     Last_Drawing(painter);
 }
 
@@ -380,17 +426,26 @@ void T_Image::hideEvent(QHideEvent *event)
 void T_Image::paintEvent(QPaintEvent *)
 {
     Take_Picture();
-    // The window came to a screen of another density since the picture was made.
+    // The window came to another zoom or density since the picture was made.
+    if (!Artwork.isEmpty() && !Same_Density(Shown.devicePixelRatio(), Picture_Density(*this)))
+        Shown = Read_Artwork(Artwork, Picture_Density(*this));
     const qreal density = devicePixelRatio();
-    if (!Artwork.isEmpty() && !Same_Density(Shown.devicePixelRatio(), density))
-        Shown = Read_Artwork(Artwork, density);
-    if (Last_Drawing && !Same_Density(Shown.devicePixelRatio(), density)) {
+    const QSize device = Device_Size(size(), density);
+    if (Last_Drawing && (Shown.size() != device || !Same_Density(Shown.devicePixelRatio(), density))) {
         QPainter again(&Bitmap());
+        Scale_To_Layout(again, *this);
         Last_Drawing(again);
     }
     if (Shown.isNull())
         return;
     QPainter painter(this);
+    if (Shown.size() == device && Same_Density(Shown.devicePixelRatio(), density)) {
+        // Drawn for this control: pixel for pixel onto its device pixels.
+        painter.drawImage(rect(), Shown);
+        return;
+    }
+    // A picture of the layout, from the top-left corner, at its own size in layout pixels.
+    Scale_To_Layout(painter, *this);
     painter.drawImage(0, 0, Shown);
 }
 
@@ -398,7 +453,7 @@ void T_Image::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton)
         Pressed = true;
-    const QPoint at = event->position().toPoint();
+    const QPoint at = Layout_Point(*this, *event);
     Q_EMIT Mouse_Pressed(this, event->button(), Shift_State(event->modifiers(), event->buttons()), at.x(),
                          at.y());
 }
@@ -407,7 +462,7 @@ void T_Image::mouseDoubleClickEvent(QMouseEvent *event)
 {
     // A mouse-down handler hears the second press with its double-click flag; the release
     // after it is no click, so a double click on a place uncovers or answers once.
-    const QPoint at = event->position().toPoint();
+    const QPoint at = Layout_Point(*this, *event);
     Q_EMIT Mouse_Pressed(this, event->button(), Shift_State(event->modifiers(), event->buttons(), true), at.x(),
                          at.y());
     event->accept();
@@ -415,8 +470,9 @@ void T_Image::mouseDoubleClickEvent(QMouseEvent *event)
 
 void T_Image::mouseReleaseEvent(QMouseEvent *event)
 {
-    const QPoint at = event->position().toPoint();
-    const bool click = Pressed && event->button() == Qt::LeftButton && rect().contains(at);
+    const QPoint at = Layout_Point(*this, *event);
+    const bool click = Pressed && event->button() == Qt::LeftButton
+                       && rect().contains(event->position().toPoint());
     if (event->button() == Qt::LeftButton)
         Pressed = false;
     Q_EMIT Mouse_Released(this, event->button(), Shift_State(event->modifiers(), event->buttons()),
@@ -427,7 +483,7 @@ void T_Image::mouseReleaseEvent(QMouseEvent *event)
 
 void T_Image::mouseMoveEvent(QMouseEvent *event)
 {
-    const QPoint at = event->position().toPoint();
+    const QPoint at = Layout_Point(*this, *event);
     Q_EMIT Mouse_Moved(this, Shift_State(event->modifiers(), event->buttons()), at.x(), at.y());
 }
 
@@ -466,7 +522,7 @@ void T_Picture_Button::Take_Glyph() const
 {
     if (!Unread)
         return;
-    Strip = Key_Colour_Clear(Read_Artwork(Artwork, devicePixelRatio()));
+    Strip = Key_Colour_Clear(Read_Artwork(Artwork, Picture_Density(*this)));
     Unread = false;
 }
 
@@ -523,29 +579,33 @@ QSize T_Picture_Button::sizeHint() const
 
 void T_Picture_Button::paintEvent(QPaintEvent *)
 {
-    // The window came to a screen of another density since the strip was made.
-    if (!Artwork.isEmpty() && !Same_Density(Strip.devicePixelRatio(), devicePixelRatio()))
+    // The window came to another zoom or density since the strip was made.
+    if (!Artwork.isEmpty() && !Same_Density(Strip.devicePixelRatio(), Picture_Density(*this)))
         Unread = true;
     Take_Glyph();
     QPainter painter(this);
     if (Strip.isNull()) {
         painter.fillRect(rect(), QColor(Caption_Button_Face));
-        Draw_Bevel(painter, rect(), isDown() || isChecked() ? Bevel::Lowered : Bevel::Raised);
+        Draw_Bevel(painter, rect(), isDown() || isChecked() ? Bevel::Lowered : Bevel::Raised, Bevel_Width(*this));
         painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
                                        QPalette::ButtonText));
         painter.drawText(rect(), Qt::AlignCenter, text());
         return;
     }
-    // The source in the strip's own pixels, the place in the button's logical ones.
+    // The source in the strip's own pixels, the place in the button's layout ones.
     const int w = Strip.width() / Glyph_States;
     const int h = Strip.height();
     const QRect source(Glyph_Index() * w, 0, w, h);
     const QSize glyph = sizeHint();
-    const QPoint at((width() - glyph.width()) / 2, (height() - glyph.height()) / 2);
+    const QRect box = Layout_Box(*this);
+    const QPoint at((box.width() - glyph.width()) / 2, (box.height() - glyph.height()) / 2);
+    painter.save();
+    Scale_To_Layout(painter, *this);
     painter.drawImage(at, Strip, source);
+    painter.restore();
     // A flat button shows its edge only under the mouse.
     if (Hovered && isEnabled())
-        Draw_Bevel(painter, rect(), isDown() ? Bevel::Lowered : Bevel::Raised);
+        Draw_Bevel(painter, rect(), isDown() ? Bevel::Lowered : Bevel::Raised, Bevel_Width(*this));
 }
 
 bool T_Picture_Button::event(QEvent *event)
@@ -567,7 +627,7 @@ void T_Picture_Button::mousePressEvent(QMouseEvent *event)
 {
     // A press tells where the pointer is, as a move would: a tap on a touch screen comes
     // without a move first, and the move handlers decide whether the button takes it.
-    const QPoint at = event->position().toPoint();
+    const QPoint at = Layout_Point(*this, *event);
     Q_EMIT Mouse_Moved(this, Shift_State(event->modifiers(), event->buttons()), at.x(), at.y());
     if (!isEnabled()) {
         event->accept(); // taken, and refused: not passed on to the panel below
@@ -580,7 +640,7 @@ void T_Picture_Button::mouseDoubleClickEvent(QMouseEvent *event)
 {
     // Where the pointer is, as for a press; no press, so the release after it clicks no
     // second time (a latching switch would flip back).
-    const QPoint at = event->position().toPoint();
+    const QPoint at = Layout_Point(*this, *event);
     Q_EMIT Mouse_Moved(this, Shift_State(event->modifiers(), event->buttons()), at.x(), at.y());
     event->accept();
 }
@@ -588,7 +648,7 @@ void T_Picture_Button::mouseDoubleClickEvent(QMouseEvent *event)
 void T_Picture_Button::mouseMoveEvent(QMouseEvent *event)
 {
     QAbstractButton::mouseMoveEvent(event);
-    const QPoint at = event->position().toPoint();
+    const QPoint at = Layout_Point(*this, *event);
     Q_EMIT Mouse_Moved(this, Shift_State(event->modifiers(), event->buttons()), at.x(), at.y());
 }
 

@@ -2,84 +2,14 @@
 // The box that tells the player about a failed pictogram read. It opens after the
 // handler that met the error has run to its end, so the game's own steps are never
 // cut short, and there is never more than one.
+#include "app/zoom.h"
 #include "game/uGame.h"
 
-#include "app/window_system.h"
-
-#include <QAbstractNativeEventFilter>
-#include <QGuiApplication>
+#include <QCloseEvent>
 #include <QMessageBox>
 #include <QMetaObject>
 
-#include <xcb/xcb.h>
-
-#include <cstdint>
-#include <cstdlib>
-#include <cstring>
-
 namespace rytm {
-
-namespace {
-
-// A modal box blocks the main window, and the toolkit drops a window manager's close
-// request for a blocked window before any handler of ours sees it: the player would
-// have to close twice. This watch, living as long as the box, notes such a request
-// for the main window as it arrives from the X server, and closes the window once the
-// box is gone.
-class Close_Request_Watch : public QObject, public QAbstractNativeEventFilter {
-public:
-    Close_Request_Watch(QMessageBox *box, QWidget *form) : QObject(box), Form(form)
-    {
-        Connection = X11_Connection();
-        if (!Connection)
-            return; // elsewhere the close request takes another way
-        Protocols = Atom("WM_PROTOCOLS");
-        Delete_Window = Atom("WM_DELETE_WINDOW");
-        qGuiApp->installNativeEventFilter(this);
-        connect(box, &QDialog::finished, this, [this] {
-            if (Requested && Form)
-                QMetaObject::invokeMethod(Form.data(), &QWidget::close, Qt::QueuedConnection);
-        });
-    }
-    ~Close_Request_Watch() override
-    {
-        if (Connection)
-            qGuiApp->removeNativeEventFilter(this);
-    }
-
-    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
-    {
-        if (type != "xcb_generic_event_t" || !Form)
-            return false;
-        const auto *event = static_cast<const xcb_generic_event_t *>(message);
-        if ((event->response_type & ~0x80) != XCB_CLIENT_MESSAGE)
-            return false;
-        const auto *client = static_cast<const xcb_client_message_event_t *>(message);
-        if (client->format == 32 && client->type == Protocols && client->data.data32[0] == Delete_Window
-            && client->window == Form->winId())
-            Requested = true;
-        return false; // the toolkit goes on with it as before
-    }
-
-private:
-    xcb_atom_t Atom(const char *name) const
-    {
-        const xcb_intern_atom_cookie_t cookie =
-            xcb_intern_atom(Connection, 1, static_cast<std::uint16_t>(std::strlen(name)), name);
-        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(Connection, cookie, nullptr);
-        const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-        std::free(reply);
-        return atom;
-    }
-
-    QPointer<QWidget> Form;
-    xcb_connection_t *Connection = nullptr;
-    xcb_atom_t Protocols = XCB_ATOM_NONE;
-    xcb_atom_t Delete_Window = XCB_ATOM_NONE;
-    bool Requested = false;
-};
-
-} // namespace
 
 void T_Form::Report_Error(const QString &message)
 {
@@ -107,10 +37,30 @@ void T_Form::Show_Pending_Error()
                                 QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("Error_Box"));
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowModality(Qt::ApplicationModal);
+    // The box keeps the game's controls from the child while it is up (Refresh_Controls),
+    // not the window: a window blocked by a box would lose a window manager's request to
+    // close it. Such a request waits for the box instead.
+    box->setWindowModality(Qt::NonModal);
+    box->setFont(Zoomed_Font(font(), Zoom_Owner::Zoom()));
     Open_Error_Box = box;
-    new Close_Request_Watch(box, this);
+    connect(box, &QDialog::finished, this, [this] {
+        if (Close_After_Error_Box)
+            QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    });
     box->show();
+    Refresh_Controls();
+}
+
+void T_Form::closeEvent(QCloseEvent *event)
+{
+    // A close asked while the error box is up closes the window once the box is gone,
+    // with no second asking.
+    if (Open_Error_Box && Open_Error_Box->isVisible()) {
+        Close_After_Error_Box = true;
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 } // namespace rytm

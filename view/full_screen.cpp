@@ -1,21 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Full screen and back (F11, --fullscreen at the start, or a maximise asked by the window
-// system). The screen's scale factor changes, so everything is drawn at the device's
-// resolution, and the window's content stands in its middle; leaving gives back the
-// factor, the size and the place.
+// system), and the game's zoom on the screen the window stands on. In full screen the
+// zoom grows the layout to fill the screen, drawn at the device's resolution, and the
+// content stands in its middle; leaving gives back the zoom, the size and the place.
 #include "view/full_screen.h"
 
-#include "app/display.h"
-#include "app/screen_scale.h"
 #include "app/window_system.h"
+#include "app/zoom.h"
 #include "game/uGame.h"
+#include "view/keyboard.h"
 
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QToolTip>
 #include <QWindow>
-#include <xcb/xcb.h>
-
-#include <cstdlib>
 
 #include <algorithm>
 
@@ -27,17 +25,11 @@ QPoint Centre_Offset(const QSize &outer, const QSize &content)
             std::max(0, (outer.height() - content.height()) / 2)};
 }
 
-void Set_Full_Screen_Scale(QScreen *screen)
+qreal Zoom_On(const QScreen *screen, bool full_screen)
 {
-    if (screen)
-        Screen_Scale_Owner::Set_Game_Scale(screen, Fit_Scale(Device_Size(*screen), {Client_Width, Client_Height}));
-}
-
-void Set_Windowed_Scale(QScreen *screen)
-{
-    if (screen)
-        Screen_Scale_Owner::Set_Game_Scale(
-            screen, Windowed_Scale(Screen_Scale_Owner::Own_Scale(screen), Device_Size(*screen)));
+    if (!screen)
+        return Zoom_Owner::Zoom();
+    return full_screen ? Full_Screen_Zoom(*screen) : Windowed_Zoom(*screen);
 }
 
 namespace {
@@ -46,35 +38,12 @@ namespace {
 // the other by each new scale; it stays where the last of these rounds leaves it.
 constexpr int Follow_Screen_Rounds = 3;
 
-// Whether a window manager looks after the windows of the X display: one that follows
-// the desktop's conventions names itself on the root window. Without one, a window asked
-// to be full screen must take the screen, and its place afterwards, itself.
-bool Window_Manager_Runs()
-{
-    xcb_connection_t *connection = X11_Connection();
-    if (!connection)
-        return false;
-    const xcb_screen_t *root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-    static constexpr char Check[] = "_NET_SUPPORTING_WM_CHECK";
-    xcb_intern_atom_reply_t *atom =
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, sizeof Check - 1, Check), nullptr);
-    bool runs = false;
-    if (atom && atom->atom != XCB_ATOM_NONE && root) {
-        xcb_get_property_reply_t *property = xcb_get_property_reply(
-            connection, xcb_get_property(connection, 0, root->root, atom->atom, XCB_ATOM_WINDOW, 0, 1), nullptr);
-        runs = property && xcb_get_property_value_length(property) > 0;
-        std::free(property);
-    }
-    std::free(atom);
-    return runs;
-}
-
 // Whether the window system itself gives a full-screen window the screen and puts the
 // window back where it stood when full screen ends: a window manager or a compositor
 // does, a bare X server does not.
 bool Window_System_Places_Windows()
 {
-    return On_Wayland() || (On_X11() && Window_Manager_Runs());
+    return On_Wayland() || (On_X11() && X11_Window_Manager_Runs());
 }
 
 // Whether the window system answers each request for a window state with the state
@@ -92,13 +61,13 @@ void T_Form::Set_Full_Screen(bool on)
     if (on == Full_Screen)
         return;
     if (on) {
-        // Where the window stands, read before the window system or the scale moves it.
+        // Where the window stands, read before the window system or the zoom moves it.
         if (isVisible() && !isFullScreen() && !Size_Back_Pending)
             Windowed_Place = pos();
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         // Asked of the window system first, so that what it keeps to give back is the
-        // window as it stands, before the scale grows it.
+        // window as it stands, before the zoom grows it.
         Ask_Full_Screen(true);
         Follow_Full_Screen(true, false);
         Take_Screen();
@@ -126,23 +95,23 @@ void T_Form::Follow_Full_Screen(bool on, bool answered)
         Size_Back_Pending = false;
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        Set_Full_Screen_Scale(shown_on);
+        Set_Zoom(Zoom_On(shown_on, true));
         if (answered)
             Take_Screen();
     } else {
         // A window manager or compositor holds the window to the size of its full-screen
         // (and maximised) state until it has answered the request to leave it: a window
         // that shrank before the answer would be stretched again, or lose its connection
-        // (Wayland). Under X11 the scale waits for the answer too: the window manager puts
-        // the window back where it stood, and a window drawn at another scale before
-        // that would be moved by it.
+        // (Wayland). Under X11 the zoom waits for the answer too: the window manager puts
+        // the window back where it stood, and the window keeps the screen's content
+        // until then.
         // A window manager that leaves full screen by itself tells its state before the
         // window's new geometry.
         const bool x11 = On_X11();
         Size_Back_Pending = Window_System_Places_Windows()
                             && (!answered || (x11 && screen() && size() == screen()->geometry().size()));
         if (!Size_Back_Pending || !x11)
-            Set_Windowed_Scale(shown_on);
+            Set_Zoom(Zoom_On(shown_on, false));
         if (!Size_Back_Pending)
             Take_Windowed_Size();
     }
@@ -151,16 +120,16 @@ void T_Form::Follow_Full_Screen(bool on, bool answered)
 
 void T_Form::Take_Screen()
 {
-    // Without a window manager the window takes the screen itself, in the screen's own
-    // pixels, as the scaled size may round a pixel short.
-    if (!Window_System_Places_Windows() && windowHandle())
-        Fill_Screen_Natively(*windowHandle());
+    // Without a window manager the window takes the screen itself, through its window
+    // system's window: the widget's own geometry calls would end its full-screen state.
+    if (!Window_System_Places_Windows() && screen() && windowHandle())
+        windowHandle()->setGeometry(screen()->geometry());
     Place_Content();
 }
 
 void T_Form::Take_Windowed_Size()
 {
-    setFixedSize(Client_Width, Client_Height);
+    setFixedSize(Zoomed(QSize(Client_Width, Client_Height), Zoom_Owner::Zoom()));
     // A window system that places windows puts the window back itself; moved again here,
     // it would stand off by its frame. Only where the screen has changed meanwhile, and
     // the old place is no longer whole on it, is the window moved in: now, and once more
@@ -168,7 +137,7 @@ void T_Form::Take_Windowed_Size()
     const QScreen *shown_on = screen();
     if (Window_System_Places_Windows()) {
         Place_Lost = shown_on && Windowed_Place
-                     && !shown_on->availableGeometry().contains(QRect(*Windowed_Place, QSize(Client_Width, Client_Height)));
+                     && !shown_on->availableGeometry().contains(QRect(*Windowed_Place, size()));
         if (Place_Lost)
             Keep_On_Screen();
         return;
@@ -194,7 +163,7 @@ void T_Form::Watch_Screen(QScreen *screen)
 
 void T_Form::Follow_Screen()
 {
-    // A window grown by its new scale may reach into the next monitor and be told it
+    // A window grown by its new zoom may reach into the next monitor and be told it
     // stands there now: that is followed once this round is done.
     if (Following_Screen) {
         Follow_Screen_Again = true;
@@ -206,17 +175,14 @@ void T_Form::Follow_Screen()
         QScreen *now = screen();
         if (!now)
             return;
-        // The screen left behind (a move to another monitor, or one unplugged) gets its
-        // own scale back; the one the window stands on now, or whose size changed, gets
-        // the scale of the window's rule there.
-        if (Shown_On && Shown_On != now)
-            Screen_Scale_Owner::Give_Back(Shown_On);
+        // The screen the window stands on now, or whose size or scale changed, gives the
+        // zoom of the window's rule there.
         Watch_Screen(now);
         if (Full_Screen) {
-            Set_Full_Screen_Scale(now);
+            Set_Zoom(Zoom_On(now, true));
             Take_Screen();
         } else if (!Size_Back_Pending) {
-            Set_Windowed_Scale(now);
+            Set_Zoom(Zoom_On(now, false));
             Keep_On_Screen();
         }
         Place_Content();
@@ -285,7 +251,7 @@ void T_Form::Left_Full_Screen()
     if (!Size_Back_Pending)
         return;
     Size_Back_Pending = false;
-    Set_Windowed_Scale(screen());
+    Set_Zoom(Zoom_On(screen(), false));
     Take_Windowed_Size();
     Place_Content();
 }
@@ -315,9 +281,30 @@ void T_Form::Window_State_Changed(Qt::WindowState state)
 
 void T_Form::Place_Content()
 {
-    const QPoint at = Centre_Offset(size(), {Client_Width, Client_Height});
+    const QSize content = Zoomed(QSize(Client_Width, Client_Height), Zoom_Owner::Zoom());
+    const QPoint at = Centre_Offset(size(), content);
     for (QWidget *panel : {static_cast<QWidget *>(p_Game), static_cast<QWidget *>(_Help)})
         panel->move(at);
+}
+
+void T_Form::Set_Zoom(qreal zoom)
+{
+    if (!(zoom > 0))
+        return;
+    if (!qFuzzyCompare(zoom, Zoom_Owner::Zoom())) {
+        Zoom_Owner::Set_Zoom(zoom);
+        Follow_Zoom(*this);
+        // A window of its own size takes the new one at once; one that fills the screen,
+        // or waits for the window system to give its size back, keeps the size it has.
+        if (!Full_Screen && !Size_Back_Pending)
+            setFixedSize(Zoomed(QSize(Client_Width, Client_Height), zoom));
+        // The toolkit's own hints take the zoom too; the game's controls draw themselves
+        // at it from their layout places.
+        QToolTip::setFont(Zoomed_Font(font(), zoom));
+        if (Keys)
+            Keys->Place_Mark();
+    }
+    Place_Content();
 }
 
 } // namespace rytm

@@ -13,11 +13,8 @@ namespace rytm {
 // Where `content` stands when centred in `outer` (top-left; 0 where it does not fit).
 QPoint Centre_Offset(const QSize &outer, const QSize &content);
 
-// Draws every window of `screen` at the scale at which the game's window fills it
-// (Fit_Scale of app/display.h, over the screen's device pixels).
-void Set_Full_Screen_Scale(QScreen *screen);
-// Gives the screen the scale of the window that is not full screen: the start-up's rule
-// over the screen's own scale (Windowed_Scale of app/display.h).
-void Set_Windowed_Scale(QScreen *screen);
+// The game's zoom on `screen`: the one that fills it in full screen, else the start-up's
+// rule over the screen's own scale (app/zoom.h); the zoom in force without a screen.
+qreal Zoom_On(const QScreen *screen, bool full_screen);
 
 } // namespace rytm

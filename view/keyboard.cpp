@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/keyboard.h"
 
+#include "app/zoom.h"
 #include "game/uGame.h"
 #include "view/language_choice.h"
 
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QPainter>
 #include <QScrollBar>
 
@@ -46,16 +48,19 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override
     {
+        // In layout pixels, at the game's zoom.
         QPainter p(this);
+        const qreal zoom = Zoom_Owner::Zoom();
+        p.scale(zoom, zoom);
+        const QRectF box(0, 0, width() / zoom, height() / zoom);
         p.setRenderHint(QPainter::Antialiasing);
         p.setBrush(Qt::NoBrush);
         const qreal half = Mark_Width / 2.0;
         p.setPen(QPen(QColor(Mark_Outer), Mark_Width));
-        p.drawRoundedRect(QRectF(rect()).adjusted(half, half, -half, -half), Mark_Radius, Mark_Radius);
+        p.drawRoundedRect(box.adjusted(half, half, -half, -half), Mark_Radius, Mark_Radius);
         p.setPen(QPen(QColor(Mark_Inner), 1));
         const qreal inner = Mark_Width + 0.5;
-        p.drawRoundedRect(QRectF(rect()).adjusted(inner, inner, -inner, -inner), Mark_Radius - half,
-                          Mark_Radius - half);
+        p.drawRoundedRect(box.adjusted(inner, inner, -inner, -inner), Mark_Radius - half, Mark_Radius - half);
     }
 };
 
@@ -108,7 +113,7 @@ Keyboard_Play::Keyboard_Play(T_Form &form)
 {
     auto *line = new T_Label(form._Help);
     line->setObjectName(QStringLiteral("Keys_Line"));
-    line->setGeometry(Keys_Line_Box);
+    Place(line, Keys_Line_Box);
     line->setAlignment(Qt::AlignCenter);
     line->setWordWrap(true);
     line->setFont(Design_Font(Face::Verdana, Keys_Line_Font_Height, true));
@@ -173,8 +178,9 @@ bool Keyboard_Play::Activate(QWidget *control)
         const bool hover_rule = button == Form.tb_Warm_Play
                                 || std::find(Form.Level_Button.begin(), Form.Level_Button.end(), button)
                                        != Form.Level_Button.end();
+        const QRect layout = Layout_Rect(*button);
         if (hover_rule)
-            Q_EMIT button->Mouse_Moved(button, 0, button->width() / 2, button->height() / 2);
+            Q_EMIT button->Mouse_Moved(button, 0, layout.width() / 2, layout.height() / 2);
         const bool taken = button->isEnabled();
         if (taken)
             button->click();
@@ -201,6 +207,9 @@ bool Keyboard_Play::eventFilter(QObject *watched, QEvent *event)
         return false;
     if (!watched->isWidgetType() || static_cast<QWidget *>(watched)->window() != &Form)
         return false;
+    // An error box keeps the game from the child until it is closed, keys included.
+    if (const QMessageBox *box = Form.Error_Box(); type == QEvent::KeyPress && box && box->isVisible())
+        return true;
     if (type == QEvent::KeyPress)
         return Key(static_cast<const QKeyEvent &>(*event));
     Hide_Mark(); // the mouse is in use: the mark goes until the next key
@@ -396,8 +405,8 @@ void Keyboard_Play::Place_Mark()
         return;
     }
     const QRect box(control->mapTo(Form.p_Game, QPoint(0, 0)), control->size());
-    Frame->setGeometry(box.adjusted(-Mark_Gap - Mark_Width, -Mark_Gap - Mark_Width, Mark_Gap + Mark_Width,
-                                    Mark_Gap + Mark_Width));
+    const int margin = Zoomed(Mark_Gap + Mark_Width, Zoom_Owner::Zoom());
+    Frame->setGeometry(box.adjusted(-margin, -margin, margin, margin));
     Frame->raise();
     Frame->show();
 }

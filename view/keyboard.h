@@ -60,6 +60,9 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+    // Puts the mark around the marked control as it stands now (after a change of zoom too).
+    void Place_Mark();
+
 private:
     bool Key(const QKeyEvent &event);
     void Move_Within(int step);
@@ -68,7 +71,6 @@ private:
     void Scroll_Border(int places);
     void Show_Mark();
     void Hide_Mark();
-    void Place_Mark();
     void Move_Language(int key);
 
     T_Form &Form;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/language_choice.h"
 
+#include "app/zoom.h"
 #include "game/uGame.h"
 #include "view/keyboard.h"
 
@@ -78,11 +79,15 @@ void T_Language_Button::Set_Marked(bool marked)
 
 void T_Language_Button::paintEvent(QPaintEvent *)
 {
+    // In layout pixels, at the game's zoom.
     QPainter p(this);
+    const QSizeF scale = Layout_Scale(*this);
+    p.scale(scale.width(), scale.height());
+    const QRectF layout(QPointF(0, 0), QSizeF(Layout_Rect(*this).size()));
     p.setRenderHint(QPainter::Antialiasing);
     const bool chosen = isChecked();
     const qreal half = Choice_Edge_Width / 2;
-    const QRectF box = QRectF(rect()).adjusted(half, half, -half, -half);
+    const QRectF box = layout.adjusted(half, half, -half, -half);
     p.setPen(QPen(QColor::fromRgba(Choice_Edge), Choice_Edge_Width));
     p.setBrush(QColor::fromRgba(chosen ? Choice_Chosen : underMouse() || isDown() ? Choice_Hover : Choice_Paper));
     p.drawRoundedRect(box, Choice_Radius, Choice_Radius);
@@ -90,13 +95,13 @@ void T_Language_Button::paintEvent(QPaintEvent *)
         const qreal m = Choice_Mark_Width / 2;
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(QColor::fromRgba(Choice_Mark_Outer), Choice_Mark_Width));
-        p.drawRoundedRect(QRectF(rect()).adjusted(m, m, -m, -m), Choice_Radius, Choice_Radius);
+        p.drawRoundedRect(layout.adjusted(m, m, -m, -m), Choice_Radius, Choice_Radius);
         p.setPen(QPen(QColor::fromRgba(Choice_Mark_Inner), 1));
         const qreal inner = Choice_Mark_Width + 0.5;
-        p.drawRoundedRect(QRectF(rect()).adjusted(inner, inner, -inner, -inner), Choice_Radius - m, Choice_Radius - m);
+        p.drawRoundedRect(layout.adjusted(inner, inner, -inner, -inner), Choice_Radius - m, Choice_Radius - m);
     }
     p.setPen(QColor::fromRgba(chosen ? Choice_Chosen_Ink : Choice_Ink));
-    p.drawText(rect(), Qt::AlignCenter, text());
+    p.drawText(layout, Qt::AlignCenter, text());
 }
 
 void T_Form::Build_Language_Choice()
@@ -104,8 +109,8 @@ void T_Form::Build_Language_Choice()
     for (const R_Language_Name &row : Language_Names) {
         const auto k = static_cast<std::size_t>(row.Which);
         auto *button = new T_Language_Button(row.Which, _Help);
-        button->setGeometry(Language_Button_Left + Language_Button_Pitch * static_cast<int>(k), Language_Button_Top,
-                            Language_Button_Width, Language_Button_Height);
+        Place(button, QRect(Language_Button_Left + Language_Button_Pitch * static_cast<int>(k), Language_Button_Top,
+                            Language_Button_Width, Language_Button_Height));
         button->Set_Down(row.Which == Current_Language());
         Set_Translated_Hint(button, [] { return QCoreApplication::translate("Window", Choice_Hint); });
         connect(button, &T_Picture_Button::Clicked, this, &T_Form::tb_Language_Click);

@@ -3,7 +3,7 @@
 // events to the handlers. Nothing here is moved or resized later.
 #include "game/uGame.h"
 
-#include "app/screen_scale.h"
+#include "app/zoom.h"
 #include "assets/artwork.h"
 #include "assets/artwork_draw.h"
 #include "assets/sound_player.h"
@@ -17,11 +17,13 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QListWidget>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -302,6 +304,21 @@ constexpr std::array<T_Label * T_Form::*, Level_Buttons> Result_Value_Members = 
     &T_Form::l_I_7, &T_Form::l_I_8, &T_Form::l_I_9, &T_Form::l_I_A, &T_Form::l_I_B, &T_Form::l_I_C, &T_Form::l_I_D,
 };
 
+// The toolkit's look of a control, with its measures (a scroll bar's arrows, its
+// slider's least length) at the game's zoom, as the control's own size is.
+class Zoomed_Style : public QProxyStyle {
+public:
+    explicit Zoomed_Style(QObject *owner)
+    {
+        setParent(owner);
+    }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
+    {
+        return Zoomed(QProxyStyle::pixelMetric(metric, option, widget), Zoom_Owner::Zoom());
+    }
+};
+
 // A caption or hint of the tables, in the chosen language.
 QString Text(const char *utf8)
 {
@@ -335,7 +352,7 @@ T_Form::Text_Source Table_Text(const char *utf8)
 void Set_Label(T_Form &form, T_Label *label, const R_Label_Row &s)
 {
     label->setObjectName(QString::fromLatin1(s.Name));
-    label->setGeometry(Rect(s.Box));
+    Place(label, Rect(s.Box));
     form.Set_Translated_Text(label, Table_Text(s.Caption));
     label->setFont(Design_Font(s.Font.F, s.Font.Height, s.Font.Bold));
     if (s.Font_Colour != Window_Text)
@@ -353,7 +370,7 @@ void Set_Label(T_Form &form, T_Label *label, const R_Label_Row &s)
 void Set_Image(T_Form &form, T_Image *image, const R_Image_Row &s)
 {
     image->setObjectName(QString::fromLatin1(s.Name));
-    image->setGeometry(Rect(s.Box));
+    Place(image, Rect(s.Box));
     if (s.Picture)
         image->Set_Artwork(QString::fromLatin1(s.Picture),
                            s.Parent == &T_Form::_Help && s.Box.W * s.Box.H >= Decode_Aside_Min_Pixels);
@@ -368,7 +385,7 @@ void Set_Image(T_Form &form, T_Image *image, const R_Image_Row &s)
 void Set_Button(T_Form &form, T_Picture_Button *button, const R_Button_Row &s)
 {
     button->setObjectName(QString::fromLatin1(s.Name));
-    button->setGeometry(Rect(s.Box));
+    Place(button, Rect(s.Box));
     button->Set_Glyph_Artwork(QString::fromLatin1(s.Strip));
     button->Set_Mode(s.Mode);
     form.Set_Translated_Hint(button, Table_Text(s.Hint));
@@ -378,7 +395,7 @@ void Set_Button(T_Form &form, T_Picture_Button *button, const R_Button_Row &s)
 } // namespace
 
 T_Form::T_Form(QWidget *parent, bool run_form_create)
-    : QWidget(parent), Pikto_Cache(std::make_unique<Pictogram_Cache>())
+    : QWidget(parent), Zoom_Found(Zoom_Owner::Zoom()), Pikto_Cache(std::make_unique<Pictogram_Cache>())
 {
     Install_Font_Substitutes();
     Install_Accessible_Controls();
@@ -401,19 +418,20 @@ T_Form::T_Form(QWidget *parent, bool run_form_create)
 
 T_Form::~T_Form()
 {
-    // Every screen the game drew at a scale of its own gets its own scale back.
-    Screen_Scale_Owner::Give_Back_All();
+    Zoom_Owner::Set_Zoom(Zoom_Found);
 }
 
 void T_Form::Build_Layout()
 {
     setObjectName(QStringLiteral("_Form"));
     setWindowTitle(QStringLiteral("Rytmownik"));
-    // A fixed client area: no resizing and no maximise button.
-    setFixedSize(Client_Width, Client_Height);
+    // A fixed client area at the game's zoom: no resizing and no maximise button.
+    setFixedSize(Zoomed(QSize(Client_Width, Client_Height), Zoom_Owner::Zoom()));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(Design_Font(Face::Verdana, Default_Font_Height));
+    // The toolkit's hints in the window's font, at the zoom (again at every change of it).
+    QToolTip::setFont(Zoomed_Font(font(), Zoom_Owner::Zoom()));
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, From_BGR(Colour_Window));
@@ -425,7 +443,7 @@ void T_Form::Build_Layout()
     // The hidden developer pages come first, as in the design's creation order.
     pc_Work = new QTabWidget(this);
     pc_Work->setObjectName(QStringLiteral("pc_Work"));
-    pc_Work->setGeometry(Rect(Work_Box));
+    Place(pc_Work, Rect(Work_Box));
     pc_Work->setFocusPolicy(Qt::NoFocus);
     pc_Work->setVisible(false);
 
@@ -501,7 +519,7 @@ void T_Form::Build_Layout()
         lb_Group->addItem(QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size())));
     i_Test = new T_Image(ts_1);
     i_Test->setObjectName(QStringLiteral("i_Test"));
-    i_Test->setGeometry(Rect(Test_Image_Box));
+    Place(i_Test, Rect(Test_Image_Box));
     i_Test->Set_Artwork(QStringLiteral("question_mark.png"));
     pc_Work->addTab(ts_1, QStringLiteral("Base"));
     pc_Work->setCurrentWidget(ts_1);
@@ -511,7 +529,7 @@ void T_Form::Build_Layout()
         QWidget *parent = s.Parent ? static_cast<QWidget *>(this->*s.Parent) : this;
         auto *panel = new T_Panel(parent);
         panel->setObjectName(QString::fromLatin1(s.Name));
-        panel->setGeometry(Rect(s.Box));
+        Place(panel, Rect(s.Box));
         if (s.Colour != No_Colour)
             panel->Set_Colour(From_BGR(s.Colour));
         panel->Set_Bevel(s.Edge);
@@ -533,7 +551,8 @@ void T_Form::Build_Layout()
 
     sc_Navig = new QScrollBar(Qt::Horizontal, p_Base);
     sc_Navig->setObjectName(QStringLiteral("sc_Navig"));
-    sc_Navig->setGeometry(Rect(Scroll_Box));
+    sc_Navig->setStyle(new Zoomed_Style(sc_Navig));
+    Place(sc_Navig, Rect(Scroll_Box));
     sc_Navig->setRange(0, Last_Offset);
     sc_Navig->setSingleStep(Scroll_Small_Step);
     sc_Navig->setPageStep(Scroll_Large_Step);
@@ -541,7 +560,7 @@ void T_Form::Build_Layout()
     // The best-results row lies over the decoration band.
     p_INResult = new T_Panel(p_Bottom);
     p_INResult->setObjectName(QStringLiteral("p_INResult"));
-    p_INResult->setGeometry(Rect(Best_Results_Box));
+    Place(p_INResult, Rect(Best_Results_Box));
     p_INResult->Set_Colour(From_BGR(Colour_Pale));
     p_INResult->Set_Bevel(Bevel::Raised);
     p_INResult->setVisible(false);
@@ -549,7 +568,7 @@ void T_Form::Build_Layout()
         const QChar level = QStringLiteral("789ABCD")[j];
         auto *panel = new T_Panel(p_INResult);
         panel->setObjectName(QStringLiteral("p_R_") + level);
-        panel->setGeometry(Result_Left + j * Result_Width, Result_Top, Result_Width, Result_Height);
+        Place(panel, QRect(Result_Left + j * Result_Width, Result_Top, Result_Width, Result_Height));
         panel->Set_Colour(From_BGR(Colour_Pale));
         const R_Label_Row number{nullptr, "", nullptr, {0, 0, Result_Width, Result_Number_Height},
                                   "", {Face::Verdana, 13}, Colour_White, Colour_Dark, false,
@@ -607,8 +626,7 @@ void T_Form::Build_Layout()
     for (int k = 0; k < Strip_Cells; ++k) {
         auto *cell = new T_Image(p_NoHide);
         cell->setObjectName(QString::asprintf("i_NH_%02d", k));
-        cell->setGeometry(Strip_Cell_Left + Strip_Cell_Pitch * k, Strip_Cell_Top, Strip_Cell_Size,
-                          Strip_Cell_Size);
+        Place(cell, QRect(Strip_Cell_Left + Strip_Cell_Pitch * k, Strip_Cell_Top, Strip_Cell_Size, Strip_Cell_Size));
         cell->Tag = k;
         cell->setCursor(Qt::ArrowCursor);
         Set_Translated_Hint(cell, Table_Text(QT_TRANSLATE_NOOP("Window", "Odkryte piktogramy szlaczka do wskazania odpowiedzi na pytania")));
@@ -618,8 +636,7 @@ void T_Form::Build_Layout()
 
         auto *number = new T_Label(p_Navig_1);
         number->setObjectName(QString::asprintf("l_Navig_1_%02d", k + 1));
-        number->setGeometry(Strip_Number_Left + Strip_Number_Width * k, 0, Strip_Number_Width,
-                            Strip_Number_Height);
+        Place(number, QRect(Strip_Number_Left + Strip_Number_Width * k, 0, Strip_Number_Width, Strip_Number_Height));
         number->setText(QString::number(k + 1));
         number->setAlignment(Qt_Align(Align::Centre));
         number->setFont(Design_Font(Face::Verdana, Strip_Number_Font));
@@ -635,11 +652,10 @@ void T_Form::Build_Layout()
         auto *cell = new T_Image(p_Images);
         cell->setObjectName(QString::asprintf("i_%02d", k));
         if (k == 0)
-            cell->setGeometry(First_Border_Cell_Left, First_Border_Cell_Top, Border_Cell_Size,
-                              Border_Cell_Size);
+            Place(cell, QRect(First_Border_Cell_Left, First_Border_Cell_Top, Border_Cell_Size, Border_Cell_Size));
         else
-            cell->setGeometry(Border_Cell_Left + Border_Cell_Pitch * k, Border_Cell_Top,
-                              Border_Cell_Size, Border_Cell_Size);
+            Place(cell, QRect(Border_Cell_Left + Border_Cell_Pitch * k, Border_Cell_Top, Border_Cell_Size,
+                              Border_Cell_Size));
         cell->Tag = k;
         cell->setCursor(Qt::PointingHandCursor);
         Set_Translated_Hint(cell, Table_Text(QT_TRANSLATE_NOOP("Window", "Szlaczek")));
@@ -647,8 +663,7 @@ void T_Form::Build_Layout()
 
         auto *number = new T_Label(p_Navig_2);
         number->setObjectName(QString::asprintf("l_Navig_%02d", k));
-        number->setGeometry(Place_Number_Left + Place_Number_Width * k, 0, Place_Number_Width,
-                            Place_Number_Height);
+        Place(number, QRect(Place_Number_Left + Place_Number_Width * k, 0, Place_Number_Width, Place_Number_Height));
         number->setText(QString::number(k + 1));
         number->setAlignment(Qt_Align(Align::Centre));
         number->setFont(Design_Font(Face::Verdana, Place_Number_Font));

@@ -84,8 +84,11 @@ void T_Form::Refresh_Controls()
     Set_Visible(l_Question, questions);
     for (T_Label *label : Question_Label)
         Set_Visible(label, questions);
-    // The overlay takes every click while it is up, tb_Help's included.
-    Set_Enabled(p_Game, _Help->isHidden());
+    // The overlay takes every click while it is up, tb_Help's included; an error box
+    // keeps both from the child until it is closed.
+    const bool box_up = Open_Error_Box && Open_Error_Box->isVisible();
+    Set_Enabled(p_Game, _Help->isHidden() && !box_up);
+    Set_Enabled(_Help, !box_up);
 }
 
 void T_Form::tb_Level_Click(T_Picture_Button *button)

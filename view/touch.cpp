@@ -2,6 +2,7 @@
 #include "view/touch.h"
 
 #include "app/application.h"
+#include "app/zoom.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -86,8 +87,9 @@ bool Touch_Reach_Filter::eventFilter(QObject *watched, QEvent *event)
             boxes.push_back(cell->geometry());
             shown.push_back(cell);
         }
+    // The reach is laid out like the cells, and grows and shrinks with them.
     const QPoint at = mouse.position().toPoint();
-    const int target = Touch_Target(at, boxes);
+    const int target = Touch_Target(at, boxes, Zoomed(Touch_Reach, Zoom_Owner::Zoom()));
     if (target < 0)
         return false;
     QWidget *cell = shown[static_cast<std::size_t>(target)];

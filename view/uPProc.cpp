@@ -66,10 +66,11 @@ void Draw_Round_Frame(QPainter &surface, const QPen &pen, int a)
 
 namespace {
 
-// The density of what a painter draws on: device pixels per logical pixel.
+// The density a painter draws at: device pixels per unit of its drawing, the device's
+// own ratio times the painter's scale (a cell is drawn in layout pixels at the zoom).
 qreal Density(const QPainter &p)
 {
-    return p.device() ? p.device()->devicePixelRatioF() : 1.0;
+    return (p.device() ? p.device()->devicePixelRatioF() : 1.0) * p.worldTransform().m11();
 }
 
 int Device_Pixels(int logical, qreal density)

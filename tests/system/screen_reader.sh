@@ -95,7 +95,8 @@ heard "^object:property-change:accessible-name${tab}(dobrze|źle)\$" || rytm_fai
 
 # Where a screen reader is told a covered cell stands is where it is drawn, covered and
 # as wide as on the screen: in the window as laid out, and in full screen, where a layout
-# pixel takes 1024 / 794 of the screen's.
+# pixel takes 1024 / 794 of the screen's (a cell's edges fall on whole pixels, so it is
+# that wide to within a pixel).
 cell_told_where_drawn() { # when, the cell's width on the screen
     local covered box x y w h left top
     covered=$(reader match '^miejsce [0-9]+, zakryte$' --in Szlaczek) || rytm_fail "no covered cell ($1)"
@@ -104,7 +105,8 @@ cell_told_where_drawn() { # when, the cell's width on the screen
     # Into the main window's own pixels, from its place on the screen.
     read -r left top < <(xwininfo -id "$main" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 } END { print x, y }')
     x=$((x - left)); y=$((y - top))
-    [ "$w" = "$2" ] && [ "$h" = "$2" ] || rytm_fail "'$covered' is told as $w x $h, drawn $2 wide ($1)"
+    awk -v w="$w" -v h="$h" -v want="$2" 'BEGIN { exit !(w > want - 1 && w < want + 1 && h > want - 1 && h < want + 1) }' \
+        || rytm_fail "'$covered' is told as $w x $h, drawn $2 wide ($1)"
     [ "$(rytm_pixel "$main" $((x + w / 2)) $((y + h / 2)))" = "$colour_free" ] \
         || rytm_fail "no covered cell is drawn where '$covered' is told to be: $box ($1)"
     # The cell's frame ends inside the extents: a pixel beyond them is the board.
@@ -114,7 +116,7 @@ cell_told_where_drawn() { # when, the cell's width on the screen
 cell_told_where_drawn "the window" 40
 xdotool key --window "$main" F11
 rytm_wait_window '^Rytmownik$' 1024x768 10 >/dev/null || rytm_fail "F11 did not take the screen"
-cell_told_where_drawn "full screen" $(awk 'BEGIN { print int(40 * 1024 / 794 + 0.5) }')
+cell_told_where_drawn "full screen" $(awk 'BEGIN { print 40 * 1024 / 794 }')
 
 kill -0 "$RYTM_PROGRAM_PID" 2>/dev/null || rytm_fail "the program ended by itself"
 echo "PASS (place 1 told as '$told'; $(grep -c . "$events") events heard)"
