@@ -26,7 +26,11 @@ TABLES = "LevelTables.*:Rules.*"
 PLAYBACK = "SoundPlayback.*:SoundServerGone.*"
 TOUCH = "TouchTarget.*:Touch_Play.*:MenuBar.*"
 FULL = "FullScreen.*"
-SCREENS = "ScreenChanges.*"
+# Some tests need screens of their own, as ctest gives them (tests/CMakeLists.txt): a
+# filter may come with the environment its tests run in.
+SCREENS = ("ScreenChanges.*", {"QT_QPA_PLATFORM": "offscreen:configfile=tests/screens/monitors.json",
+                               "QT_SCALE_FACTOR": "2"})
+DENSE = {"QT_QPA_PLATFORM": "offscreen:configfile=tests/screens/dense.json", "QT_SCALE_FACTOR": "2"}
 REST = "Rest.*"
 PLACES = "Place_State.*:" + RULES
 LANGUAGES = "LanguageSwitch.*:Language.*:TextFit.*"
@@ -177,9 +181,8 @@ MUTANTS = [
      "across < down ? across : down", "across > down ? across : down", FULL),
     ("full screen content left in the corner", "view/full_screen.cpp",
      "        panel->move(at);", "        panel->move(QPoint());", FULL),
-    ("full screen keeps its scale", "view/full_screen.cpp",
-     "        Screen_Scale_Owner::Set_Game_Scale(screen, Fit_Scale(Device_Size(*screen), {Client_Width, Client_Height}));\n",
-     "        (void)0;\n", FULL),
+    ("full screen keeps its zoom", "view/full_screen.cpp",
+     "        Set_Zoom(Zoom_On(shown_on, true));\n", "        (void)0;\n", FULL),
     ("a maximise leaves the window as it is", "view/full_screen.cpp",
      "        Unanswered_Requests.push_back(Qt::WindowMaximized);\n    Set_Full_Screen(true);",
      "        Unanswered_Requests.push_back(Qt::WindowMaximized);", FULL),
@@ -187,19 +190,16 @@ MUTANTS = [
     ("a move to another screen is not followed", "view/layout.cpp",
      "        connect(windowHandle(), &QWindow::screenChanged, this, &T_Form::Follow_Screen, Qt::UniqueConnection);\n",
      "", SCREENS),
-    ("a resized screen is not followed", "view/full_screen.cpp",
-     "        Screen_Watch = connect(screen, &QScreen::geometryChanged, this, &T_Form::Follow_Screen);\n",
-     "        (void)0;\n", SCREENS),
-    ("the screen left keeps the game's scale", "view/full_screen.cpp",
-     "            Screen_Scale_Owner::Give_Back(Shown_On);", "            (void)0;", SCREENS),
+    ("a new screen keeps the old zoom", "view/full_screen.cpp",
+     "            Set_Zoom(Zoom_On(now, false));\n", "", SCREENS),
     ("a window left off its new screen", "view/full_screen.cpp",
      "    if (room.contains(frame))\n        return;", "    if (true)\n        return;", SCREENS),
     # pictures kept only while shown
     ("a drawn picture outlives its last copy", "assets/artwork.cpp",
      "        Drawn().Entries.erase(entry.first);", "        (void)0;", "ShippedArtwork.*"),
     ("the program's icon keeps what it gave", "assets/artwork.cpp",
-     "        QImage image = Read_Artwork(QStringLiteral(\"icon_%1.png\").arg(Covering_Side(size)));",
-     "        static const QImage kept = Read_Artwork(QStringLiteral(\"icon_%1.png\").arg(Covering_Side(size)));\n"
+     "        QImage image = Read_Artwork(QStringLiteral(\"icon_%1.png\").arg(Covering_Side(size)), 1);",
+     "        static const QImage kept = Read_Artwork(QStringLiteral(\"icon_%1.png\").arg(Covering_Side(size)), 1);\n"
      "        QImage image = kept;", "ShippedArtwork.*"),
     ("a canvas keeps every outline drawn at one place", "view/controls.cpp",
      "        return kept.Outline == drawn.Outline && kept.Width == drawn.Width;",
@@ -210,7 +210,7 @@ MUTANTS = [
     # screen readers
     ("controls told in logical pixels", "view/accessibility.cpp",
      "        if (!window || !logical.isValid())\n            return logical;",
-     "        if (true)\n            return logical;", "Keyboard_Game.Controls_Stand_Where_They_Are_Drawn"),
+     "        if (true)\n            return logical;", ("Keyboard_Game.Controls_Stand_Where_They_Are_Drawn", DENSE)),
     ("the announcer stays shown", "view/accessibility.cpp",
      "    QMetaObject::invokeMethod(announcer, [announcer] { announcer->hide(); }, Qt::QueuedConnection);\n", "",
      "Keyboard_Game.What_Happens_Is_Announced"),
@@ -248,10 +248,10 @@ MUTANTS = [
 ]
 
 
-def run(cmd, timeout):
+def run(cmd, timeout, env=None):
     try:
         done = subprocess.run(cmd, cwd=ROOT, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
-                              timeout=timeout, env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
+                              timeout=timeout, env={**os.environ, "QT_QPA_PLATFORM": "offscreen", **(env or {})})
         return done.returncode, done.stdout.decode(errors="replace")
     except subprocess.TimeoutExpired:
         return -1, "timed out"
@@ -274,6 +274,7 @@ def main():
     build = ["nice", "cmake", "--build", args.build, "--target", "rytmownik_tests", "-j2"]
     survivors = []
     for name, path, original, mutated, gtest_filter in chosen:
+        gtest_filter, env = gtest_filter if isinstance(gtest_filter, tuple) else (gtest_filter, None)
         source = ROOT / path
         text = source.read_text()
         if text.count(original) != 1:
@@ -286,7 +287,7 @@ def main():
             if code != 0:
                 verdict = "NO BUILD"
             else:
-                code, out = run([str(tests), f"--gtest_filter={gtest_filter}", "--gtest_brief=1"], 900)
+                code, out = run([str(tests), f"--gtest_filter={gtest_filter}", "--gtest_brief=1"], 900, env)
                 verdict = "killed" if code != 0 else "SURVIVED"
         finally:
             source.write_text(text)
