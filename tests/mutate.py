@@ -30,6 +30,7 @@ SCREENS = "ScreenChanges.*"
 REST = "Rest.*"
 PLACES = "Place_State.*:" + RULES
 LANGUAGES = "LanguageSwitch.*:Language.*:TextFit.*"
+COLOUR_VISION = "Window_States.*"
 
 # (name, file, original text, mutated text, tests to run). The original text must
 # occur exactly once in the file.
@@ -139,10 +140,10 @@ MUTANTS = [
      "constexpr int Other_Mark_Colour = 0xFFA8A8;", "constexpr int Other_Mark_Colour = 0xA8A8FF;", DRAWING),
     ("current mark regular", "view/cells.cpp",
      "Draw_Mark(p, Current_Mark_Points, QColor(Current_Mark_Colour), true);",
-     "Draw_Mark(p, Current_Mark_Points, QColor(Current_Mark_Colour), false);", DRAWING),
+     "Draw_Mark(p, Current_Mark_Points, QColor(Current_Mark_Colour), false);", DRAWING + ":" + COLOUR_VISION),
     ("blocked places not crossed", "view/cells.cpp",
      "        if (look == Look::Blocked)\n            art::Draw_Blocked_Cross", "        if (false)\n            art::Draw_Blocked_Cross",
-     DRAWING),
+     DRAWING + ":" + COLOUR_VISION),
     ("question frame full size", "view/cells.cpp",
      "Draw_Round_Frame(p, grey, Question_Frame_Size);", "Draw_Round_Frame(p, grey, Border_Size);", DRAWING),
     ("blocked and free fills swapped", "view/cells.cpp",

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace rytm {
 
@@ -106,37 +107,52 @@ double Delta_E(const Lab &a, const Lab &b)
     return std::sqrt((a.L - b.L) * (a.L - b.L) + (a.A - b.A) * (a.A - b.A) + (a.B - b.B) * (a.B - b.B));
 }
 
-namespace {
-
-template <typename Each>
-void For_Each_Pair_Of_Pixels(const QImage &a, const QImage &b, Vision vision, Each each)
+double Mean_Difference(const QImage &a, const QImage &b, Vision vision)
 {
+    Q_ASSERT(a.size() == b.size());
     const QImage pa = a.convertToFormat(QImage::Format_RGB32);
     const QImage pb = b.convertToFormat(QImage::Format_RGB32);
+    double sum = 0;
     for (int y = 0; y < pa.height(); ++y) {
         const auto *la = reinterpret_cast<const QRgb *>(pa.constScanLine(y));
         const auto *lb = reinterpret_cast<const QRgb *>(pb.constScanLine(y));
         for (int x = 0; x < pa.width(); ++x)
-            each(la[x] == lb[x] ? 0.0 : Delta_E(Seen_As(la[x], vision), Seen_As(lb[x], vision)));
+            if (la[x] != lb[x])
+                sum += Delta_E(Seen_As(la[x], vision), Seen_As(lb[x], vision));
     }
-}
-
-} // namespace
-
-double Mean_Difference(const QImage &a, const QImage &b, Vision vision)
-{
-    Q_ASSERT(a.size() == b.size());
-    double sum = 0;
-    For_Each_Pair_Of_Pixels(a, b, vision, [&](double d) { sum += d; });
     return sum / (double(a.width()) * a.height());
 }
 
-double Share_Differing(const QImage &a, const QImage &b, Vision vision, double step)
+int Pixels_Apart(const QImage &a, const QImage &b, Vision vision, double step, int reach)
 {
     Q_ASSERT(a.size() == b.size());
-    long differing = 0;
-    For_Each_Pair_Of_Pixels(a, b, vision, [&](double d) { differing += d > step; });
-    return double(differing) / (double(a.width()) * a.height());
+    const int w = a.width(), h = a.height();
+    const auto seen = [&](const QImage &picture) {
+        const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+        std::vector<Lab> labs;
+        labs.reserve(size_t(w) * size_t(h));
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                labs.push_back(Seen_As(rgb.pixel(x, y), vision));
+        return labs;
+    };
+    const std::vector<Lab> la = seen(a), lb = seen(b);
+    // Whether the colour at (x, y) of one picture lies near some colour around (x, y) of the other.
+    const auto matched = [&](const std::vector<Lab> &one, const std::vector<Lab> &other, int x, int y) {
+        const Lab &colour = one[size_t(y * w + x)];
+        for (int dy = -reach; dy <= reach; ++dy)
+            for (int dx = -reach; dx <= reach; ++dx) {
+                const int ox = x + dx, oy = y + dy;
+                if (ox >= 0 && oy >= 0 && ox < w && oy < h && Delta_E(colour, other[size_t(oy * w + ox)]) <= step)
+                    return true;
+            }
+        return false;
+    };
+    int apart = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            apart += !matched(la, lb, x, y) || !matched(lb, la, x, y);
+    return apart;
 }
 
 } // namespace rytm

@@ -34,8 +34,9 @@ double Delta_E(const Lab &a, const Lab &b);
 // `vision`; the pictures are taken as opaque.
 double Mean_Difference(const QImage &a, const QImage &b, Vision vision);
 
-// The share (0..1) of the pixels of two pictures of one size that differ by more than
-// `step` as seen with `vision`.
-double Share_Differing(const QImage &a, const QImage &b, Vision vision, double step);
+// How many pixels of two pictures of one size show, as seen with `vision`, a colour that the
+// other picture shows nowhere within `reach` pixels, off by more than `step`: a mark one pixel
+// larger or a line one pixel further does not count, a mark or a fill of another colour does.
+int Pixels_Apart(const QImage &a, const QImage &b, Vision vision, double step, int reach);
 
 } // namespace rytm
