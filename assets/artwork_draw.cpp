@@ -576,9 +576,7 @@ void Paint_Step_Icon(QPainter &p, const QRectF &r, Step_Icon icon)
         break;
     case Step_Icon::Blocked:
         Draw_Cell(p, r, Cell_Blocked);
-        p.setPen(QPen(Brown, 2.2, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(r.topLeft() + QPointF(8, 8), r.bottomRight() - QPointF(8, 8));
-        p.drawLine(r.topRight() + QPointF(-8, 8), r.bottomLeft() + QPointF(8, -8));
+        Draw_Blocked_Cross(p, r);
         break;
     case Step_Icon::Lit_Bulb:
         Draw_Tile(p, r, Bulb_Glow);

@@ -260,6 +260,18 @@ inline void Draw_Calendar(QPainter &p, const QRectF &r, int number, const QColor
                QString::number(number));
 }
 
+// The cross over a covered place that is blocked, on the rules page and on the board alike,
+// so that a child who sees no difference between their fills still tells it by its shape.
+// Drawn for a cell of 27 pixels (the rules page's), and scaled with the cell.
+inline void Draw_Blocked_Cross(QPainter &p, const QRectF &cell)
+{
+    constexpr double design_side = 27, inset = 8, width = 2.2;
+    const double k = cell.width() / design_side;
+    p.setPen(QPen(Brown, width * k, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(cell.topLeft() + QPointF(inset, inset) * k, cell.bottomRight() - QPointF(inset, inset) * k);
+    p.drawLine(cell.topRight() + QPointF(-inset, inset) * k, cell.bottomLeft() + QPointF(inset, -inset) * k);
+}
+
 // A loudspeaker with sound waves, or crossed out when sounds are off.
 inline void Draw_Speaker(QPainter &p, const QRectF &r, const QColor &body, const QColor &ink, bool muted,
                          const QColor &cross = Red)

@@ -19,10 +19,11 @@ const QColor Blocked(252, 233, 154);
 const QColor Paper(250, 250, 250);
 const QColor Frame_Grey(187, 187, 187);
 const QColor Red_Mark(255, 0, 0);
-const QColor Blue_Mark(119, 119, 255);
+const QColor Blue_Mark(168, 168, 255);
+const QColor Cross_Brown(138, 85, 46); // the cross over a blocked place
 const QColor Untouched(255, 0, 255);
 
-enum class Mark { None, Red, Blue };
+enum class Mark { None, Red, Blue, Cross };
 
 struct Cell_Case {
     const char *What;
@@ -56,7 +57,7 @@ int Visible_Message_Boxes()
 } // namespace
 
 // Each cell state is drawn with its fill, rounded corners in the panel colour, its
-// frame and its question mark; hidden strip cells are plain panel colour.
+// frame and its question mark or cross; hidden strip cells are plain panel colour.
 TEST_F(Window_Test, CellLooks)
 {
     T_Form &f = *Form;
@@ -71,7 +72,7 @@ TEST_F(Window_Test, CellLooks)
     const Cell_Case cases[] = {
         // border window
         {"free", "SZLACZEK", 0, 0, Free, Panel, 39, Mark::None},
-        {"blocked", "SZLACZEK", 1, 0, Blocked, Panel, 39, Mark::None},
+        {"blocked", "SZLACZEK", 1, 0, Blocked, Panel, 39, Mark::Cross},
         {"current question", "SZLACZEK", 2, 0, Paper, Panel, 37, Mark::Red},
         {"other question", "SZLACZEK", 3, 0, Paper, Panel, 37, Mark::Blue},
         {"uncovered", "SZLACZEK", 4, 0, Pikto_1_Colour, Panel, 39, Mark::None},
@@ -109,6 +110,7 @@ TEST_F(Window_Test, CellLooks)
         }
         EXPECT_EQ(Has_Colour(image, Red_Mark), c.Marks == Mark::Red);
         EXPECT_EQ(Has_Colour(image, Blue_Mark), c.Marks == Mark::Blue);
+        EXPECT_EQ(Has_Colour(image, Cross_Brown), c.Marks == Mark::Cross);
     }
 }
 
@@ -165,17 +167,19 @@ TEST_F(Window_Test, CurrentQuestionMarkFollowsTheQuestion)
 }
 
 // The question marks are drawn in Verdana with their top-left corner at (12, 2): the
-// current question's in red at 22 points (29 pixels), the others' in RGB 119, 119, 255
-// at 20 points (27 pixels). The cell matches a mark drawn so on paper, stroke for stroke.
+// current question's bold in red at 22 points (29 pixels), the others' regular in RGB 168,
+// 168, 255 at 20 points (27 pixels). The cell matches a mark drawn so on paper, stroke for
+// stroke.
 TEST_F(Window_Test, QuestionMarkShapes)
 {
     struct Case {
         const char *What;
         int Place;
         int Pixels;
+        bool Bold;
         QColor Colour;
     };
-    const Case cases[] = {{"current", 2, 29, Red_Mark}, {"other", 3, 27, Blue_Mark}};
+    const Case cases[] = {{"current", 2, 29, true, Red_Mark}, {"other", 3, 27, false, Blue_Mark}};
     T_Form &f = *Form;
     f.Game.Offset = 0;
     f.Game.Answer = {2, 3, No_Question, No_Question, No_Question};
@@ -190,7 +194,7 @@ TEST_F(Window_Test, QuestionMarkShapes)
         {
             QPainter p(&mark);
             p.setRenderHint(QPainter::Antialiasing);
-            p.setFont(Design_Font(Face::Verdana, c.Pixels));
+            p.setFont(Design_Font(Face::Verdana, c.Pixels, c.Bold));
             p.setPen(c.Colour);
             p.drawText(QRect(QPoint(12, 2), cell.size()), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("?"));
         }

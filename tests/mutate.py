@@ -34,6 +34,7 @@ DENSE = {"QT_QPA_PLATFORM": "offscreen:configfile=tests/screens/dense.json", "QT
 REST = "Rest.*"
 PLACES = "Place_State.*:" + RULES
 LANGUAGES = "LanguageSwitch.*:Language.*:TextFit.*"
+COLOUR_VISION = "Window_States.*"
 
 # (name, file, original text, mutated text, tests to run). The original text must
 # occur exactly once in the file.
@@ -140,7 +141,13 @@ MUTANTS = [
     ("mark one pixel lower", "view/cells.cpp",
      "constexpr QPoint Mark_Corner(12, 2);", "constexpr QPoint Mark_Corner(12, 3);", DRAWING),
     ("other mark colour", "view/cells.cpp",
-     "constexpr int Other_Mark_Colour = 0xFF7777;", "constexpr int Other_Mark_Colour = 0x7777FF;", DRAWING),
+     "constexpr int Other_Mark_Colour = 0xFFA8A8;", "constexpr int Other_Mark_Colour = 0xA8A8FF;", DRAWING),
+    ("current mark regular", "view/cells.cpp",
+     "Draw_Mark(p, Current_Mark_Points, QColor(Current_Mark_Colour), true);",
+     "Draw_Mark(p, Current_Mark_Points, QColor(Current_Mark_Colour), false);", DRAWING + ":" + COLOUR_VISION),
+    ("blocked places not crossed", "view/cells.cpp",
+     "        if (look == Look::Blocked)\n            art::Draw_Blocked_Cross", "        if (false)\n            art::Draw_Blocked_Cross",
+     DRAWING + ":" + COLOUR_VISION),
     ("question frame full size", "view/cells.cpp",
      "Draw_Round_Frame(p, grey, Question_Frame_Size);", "Draw_Round_Frame(p, grey, Border_Size);", DRAWING),
     ("blocked and free fills swapped", "view/cells.cpp",

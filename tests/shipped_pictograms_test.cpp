@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pictogram store that ships in data/Base: every id a level can draw holds a picture,
-// the store matches its source table, and no two pictures of a group look alike in a cell.
+// the store matches its source table, and no two pictures of a group look alike in a cell,
+// whatever the child's colour vision.
 #include "assets/uPNG.h"
 #include "build_paths.h"
+#include "colour_vision.h"
 #include "patterns/level_tables.h"
 
 #include <QFile>
@@ -14,6 +16,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <sstream>
 
 using namespace rytm;
 
@@ -63,6 +66,25 @@ QImage In_Cell(const QImage &picture)
     p.drawImage(0, 0, picture.convertToFormat(QImage::Format_ARGB32_Premultiplied)
                           .scaled(Strip_Cell, Strip_Cell, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     return cell;
+}
+
+// How far apart two outlines are in a 29 x 29 cell: the pixels that one picture draws (at
+// least half opaque) and the other does not, as a share of those that either draws.
+double Outline_Difference(const QImage &a, const QImage &b)
+{
+    const auto drawn = [](const QImage &picture) {
+        return picture.convertToFormat(QImage::Format_ARGB32)
+            .scaled(Strip_Cell, Strip_Cell, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    };
+    const QImage da = drawn(a), db = drawn(b);
+    int either = 0, one = 0;
+    for (int y = 0; y < Strip_Cell; ++y)
+        for (int x = 0; x < Strip_Cell; ++x) {
+            const bool in_a = qAlpha(da.pixel(x, y)) >= 128, in_b = qAlpha(db.pixel(x, y)) >= 128;
+            either += in_a || in_b;
+            one += in_a != in_b;
+        }
+    return either == 0 ? 0 : double(one) / either;
 }
 
 // Mean RGB distance per pixel (0 = same, 441 = black against white).
@@ -136,4 +158,44 @@ TEST(ShippedPictograms, NoTwoPicturesOfAGroupLookAlike)
             }
         EXPECT_GE(closest, Min_Difference) << "pictograms " << qPrintable(pair) << " look alike";
     }
+}
+
+// A child tells two pictures of a group apart by their outlines, or else by their colours,
+// and then for every colour vision: about one boy in twelve sees colours as a protanope or a
+// deuteranope, rarer a tritanope, and a pair of one outline in two hues is one picture to
+// him. Outlines differ when a tenth of the drawn pixels belongs to one picture only (the boy's
+// and the girl's heads differ by their hair at 0.11; one emoji recoloured measures 0, a red
+// and a green apple 0.09). Where they do not, the mean CIE76 difference over the 29 x 29 cell
+// must reach 12 with normal vision and with each simulated dichromacy: a picture covers about
+// two fifths of its cell and the panel around it is alike in both, so 12 is some 25 on the
+// drawing, well above the 10 at which two colours stop looking alike at a glance. Peppers,
+// chillies, carrots and apples recoloured from one emoji measured 3.6 to 10.7 for one child
+// or another; the closest pair shipped now, the watermelon and the lime, 12.4 (deuteranopia).
+TEST(ShippedPictograms, EveryColourVisionTellsAGroupApart)
+{
+    constexpr double Min_Outline_Difference = 0.1;
+    constexpr double Min_Colour_Difference = 12;
+    constexpr Vision visions[] = {Vision::Normal, Vision::Protanopia, Vision::Deuteranopia, Vision::Tritanopia};
+    const std::map<int, QString> names = Source_Names();
+    std::ostringstream alike;
+    for (int g = 0; g < Group_Count; ++g) {
+        const std::vector<int> ids = Group_Ids(g);
+        std::vector<QImage> pictures, cells;
+        for (int id : ids) {
+            pictures.push_back(Load_Pikto(Store_Folder, id));
+            cells.push_back(In_Cell(pictures.back()));
+        }
+        for (size_t i = 0; i < ids.size(); ++i)
+            for (size_t j = i + 1; j < ids.size(); ++j) {
+                if (ids[i] == ids[j] || Outline_Difference(pictures[i], pictures[j]) >= Min_Outline_Difference)
+                    continue;
+                for (Vision vision : visions) {
+                    const double d = Mean_Difference(cells[i], cells[j], vision);
+                    if (d < Min_Colour_Difference)
+                        alike << "\n  " << ids[i] << ' ' << qPrintable(names.at(ids[i])) << " and " << ids[j] << ' '
+                              << qPrintable(names.at(ids[j])) << ": " << d << " with " << Vision_Name(vision);
+                }
+            }
+    }
+    EXPECT_TRUE(alike.str().empty()) << "pictures of one outline whose colours look alike:" << alike.str();
 }

@@ -32,6 +32,8 @@ constexpr int Canvas_Size = 192;      // room for the widest emoji bitmap
 constexpr int Pictogram_Size = 96;    // side of a stored pictogram
 constexpr double Margin_Share = 0.04; // empty border around the drawing, per side
 constexpr int Visible_Alpha = 16;     // alpha above which a pixel counts as drawn
+constexpr int Part_Unit = 128;        // side of an emoji drawn at scale 1 in a composed pictogram
+constexpr int Composed_Size = 4 * Part_Unit; // room for a pair or a bunch of them
 
 // A drawn emoji must fill a fair share of its square and show many colours, else the font
 // drew nothing, a box or a one-colour glyph (white and grey animals are still many shades).
@@ -49,10 +51,26 @@ struct Recipe {
     double From_Height = 0;
 };
 
-struct Row {
-    int Id = 0;
+// Where one emoji of a composed pictogram goes (a pair, a bunch): its size, its centre and
+// its turn, in units of Part_Unit, so that a part drawn at scale 1 is as large as a pictogram
+// of one emoji drawn alone.
+struct Placement {
+    double Scale = 1;    // longer side of the drawing, in units
+    double X = 0, Y = 0; // centre, in units right and down of the picture's centre
+    double Turn = 0;     // degrees clockwise
+    bool Mirror = false; // drawn mirrored left to right
+    bool operator==(const Placement &) const = default;
+};
+
+struct Part {
     QString Text;
     std::vector<Recipe> Recipes;
+    Placement Place;
+};
+
+struct Row {
+    int Id = 0;
+    std::vector<Part> Parts;
     QString Name;
     int Line = 0;
 };
@@ -63,14 +81,25 @@ double Wrap_Degrees(double h)
     return h < 0 ? h + 360.0 : h;
 }
 
-Recipe Parse_Recipe(const QString &text, int line)
+Recipe Parse_Recipe(const QString &text, Placement &place, int line)
 {
     Recipe r;
     for (const QString &setting : text.split(u' ', Qt::SkipEmptyParts)) {
         const QString key = setting.section(u'=', 0, 0);
         const QString value = setting.section(u'=', 1);
         bool ok = true;
-        if (key == u"hue") {
+        if (key == u"scale") {
+            place.Scale = value.toDouble(&ok);
+            ok = ok && place.Scale > 0;
+        } else if (key == u"x") {
+            place.X = value.toDouble(&ok);
+        } else if (key == u"y") {
+            place.Y = value.toDouble(&ok);
+        } else if (key == u"turn") {
+            place.Turn = value.toDouble(&ok);
+        } else if (setting == u"mirror") {
+            place.Mirror = true;
+        } else if (key == u"hue") {
             const QString window = value.section(u'>', 0, 0);
             r.From_Hue = window.section(u'-', 0, 0).toDouble(&ok);
             if (ok) r.To_Hue = window.section(u'-', 1).toDouble(&ok);
@@ -115,16 +144,25 @@ std::vector<Row> Read_Table(const QString &path)
         row.Id = fields[0].toInt(&ok);
         if (!ok || row.Id < 0 || !seen.insert(row.Id).second)
             Fail(QStringLiteral("line %1: bad or repeated id '%2'").arg(line).arg(fields[0]));
-        for (const QString &hex : fields[1].split(u' ', Qt::SkipEmptyParts)) {
-            const uint code = hex.toUInt(&ok, 16);
-            if (!ok)
-                Fail(QStringLiteral("line %1: bad code point '%2'").arg(line).arg(hex));
-            const char32_t c = code;
-            row.Text += QString::fromUcs4(&c, 1);
+        const QStringList emoji = fields[1].split(u';');
+        const QStringList recipes = fields[2].split(u';');
+        if (recipes.size() != emoji.size() && fields[2] != u"-")
+            Fail(QStringLiteral("line %1: %2 emoji but %3 recipes").arg(line).arg(emoji.size()).arg(recipes.size()));
+        for (qsizetype i = 0; i < emoji.size(); ++i) {
+            Part part;
+            for (const QString &hex : emoji[i].split(u' ', Qt::SkipEmptyParts)) {
+                const uint code = hex.toUInt(&ok, 16);
+                if (!ok)
+                    Fail(QStringLiteral("line %1: bad code point '%2'").arg(line).arg(hex));
+                const char32_t c = code;
+                part.Text += QString::fromUcs4(&c, 1);
+            }
+            const QString recipe = fields[2] == u"-" ? fields[2] : recipes[i].trimmed();
+            if (recipe != u"-")
+                for (const QString &step : recipe.split(u'|'))
+                    part.Recipes.push_back(Parse_Recipe(step, part.Place, line));
+            row.Parts.push_back(part);
         }
-        if (fields[2] != u"-")
-            for (const QString &part : fields[2].split(u'|'))
-                row.Recipes.push_back(Parse_Recipe(part, line));
         row.Name = fields[3];
         rows.push_back(row);
     }
@@ -133,9 +171,9 @@ std::vector<Row> Read_Table(const QString &path)
 
 // The emoji must shape into exactly one glyph of the colour font: a ZWJ sequence the font
 // lacks falls apart into several glyphs, and a missing emoji becomes glyph 0.
-void Check_One_Glyph(const Row &row, const QFont &font)
+void Check_One_Glyph(const Row &row, const Part &part, const QFont &font)
 {
-    QTextLayout layout(row.Text, font);
+    QTextLayout layout(part.Text, font);
     layout.beginLayout();
     layout.createLine();
     layout.endLayout();
@@ -219,25 +257,66 @@ void Check_Colourful(const Row &row, const QImage &canvas, const QRect &drawn_re
                  .arg(row.Line).arg(row.Name).arg(drawn).arg(shades.size()));
 }
 
-QImage Render(const Row &row, const QFont &font)
+// One emoji drawn on a canvas of its own, recoloured; `drawn` receives the rectangle it covers.
+QImage Draw_Part(const Row &row, const Part &part, const QFont &font, QRect &drawn)
 {
-    Check_One_Glyph(row, font);
+    Check_One_Glyph(row, part, font);
     QImage canvas(Canvas_Size, Canvas_Size, QImage::Format_ARGB32_Premultiplied);
     canvas.fill(Qt::transparent);
     {
         QPainter p(&canvas);
         p.setFont(font);
-        p.drawText(canvas.rect(), Qt::AlignCenter, row.Text);
+        p.drawText(canvas.rect(), Qt::AlignCenter, part.Text);
     }
     canvas = canvas.convertToFormat(QImage::Format_ARGB32);
-    const QRect drawn = Drawn_Rect(canvas);
+    drawn = Drawn_Rect(canvas);
     if (drawn.isEmpty())
         Fail(QStringLiteral("line %1: '%2' drew nothing").arg(row.Line).arg(row.Name));
     if (drawn.left() == 0 || drawn.top() == 0 || drawn.right() == Canvas_Size - 1 || drawn.bottom() == Canvas_Size - 1)
         Fail(QStringLiteral("line %1: '%2' does not fit the canvas").arg(row.Line).arg(row.Name));
     Check_Colourful(row, canvas, drawn);
-    for (const Recipe &r : row.Recipes)
+    for (const Recipe &r : part.Recipes)
         Apply_Recipe(canvas, drawn, r);
+    return canvas;
+}
+
+// Several emoji laid out on one canvas, each scaled, moved, turned and mirrored as its
+// placement says, later ones in front.
+QImage Compose(const Row &row, const QFont &font, QRect &drawn)
+{
+    QImage canvas(Composed_Size, Composed_Size, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    {
+        QPainter p(&canvas);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        for (const Part &part : row.Parts) {
+            QRect part_drawn;
+            const QImage picture = Draw_Part(row, part, font, part_drawn)
+                                       .copy(part_drawn)
+                                       .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            const Placement &at = part.Place;
+            const double scale = at.Scale * Part_Unit / std::max(picture.width(), picture.height());
+            p.save();
+            p.translate(Composed_Size / 2.0 + at.X * Part_Unit, Composed_Size / 2.0 + at.Y * Part_Unit);
+            p.rotate(at.Turn);
+            p.scale(at.Mirror ? -scale : scale, scale);
+            p.drawImage(QPointF(-picture.width() / 2.0, -picture.height() / 2.0), picture);
+            p.restore();
+        }
+    }
+    canvas = canvas.convertToFormat(QImage::Format_ARGB32);
+    drawn = Drawn_Rect(canvas);
+    if (drawn.left() == 0 || drawn.top() == 0 || drawn.right() == Composed_Size - 1 || drawn.bottom() == Composed_Size - 1)
+        Fail(QStringLiteral("line %1: '%2' does not fit the canvas").arg(row.Line).arg(row.Name));
+    return canvas;
+}
+
+QImage Render(const Row &row, const QFont &font)
+{
+    // One emoji in its place is drawn as it is; anything else is composed.
+    const bool alone = row.Parts.size() == 1 && row.Parts[0].Place == Placement{};
+    QRect drawn;
+    const QImage canvas = alone ? Draw_Part(row, row.Parts[0], font, drawn) : Compose(row, font, drawn);
 
     // A square around the drawing's centre, so every pictogram fills its cell alike.
     const int side = static_cast<int>(std::ceil(std::max(drawn.width(), drawn.height()) / (1 - 2 * Margin_Share)));

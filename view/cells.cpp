@@ -2,6 +2,7 @@
 // Drawing the cells of the border window and of the uncovered-places strip.
 #include "game/uGame.h"
 
+#include "assets/artwork_shapes.h"
 #include "assets/errors.h"
 #include "game/place_state.h"
 #include "view/pictogram_cache.h"
@@ -43,10 +44,12 @@ constexpr int Pixels_Of_Points(int points)
 {
     return (points * Design_Dpi + Points_Per_Inch / 2) / Points_Per_Inch;
 }
+// The question being asked stands out from the others by more than its hue, for a child who
+// sees red and blue alike: its mark is bold and dark, theirs regular and light.
 constexpr int Current_Mark_Points = 22;
 constexpr int Other_Mark_Points = 20;
 constexpr QRgb Current_Mark_Colour = qRgb(255, 0, 0);
-constexpr int Other_Mark_Colour = 0xFF7777; // 0xBBGGRR
+constexpr int Other_Mark_Colour = 0xFFA8A8; // 0xBBGGRR
 constexpr QPoint Mark_Corner(12, 2);
 
 enum class Look {
@@ -65,9 +68,9 @@ constexpr std::array<Look, 5> Border_Look = {
     Look::Picture, Look::Free, Look::Blocked, Look::Other_Question, Look::Current_Question,
 };
 
-void Draw_Mark(QPainter &p, int points, const QColor &colour)
+void Draw_Mark(QPainter &p, int points, const QColor &colour, bool bold)
 {
-    p.setFont(Design_Font(Face::Verdana, Pixels_Of_Points(points)));
+    p.setFont(Design_Font(Face::Verdana, Pixels_Of_Points(points), bold));
     p.setPen(colour);
     p.drawText(QRect(Mark_Corner, QSize(Border_Size, Border_Size)), Qt::AlignLeft | Qt::AlignTop,
                QStringLiteral("?"));
@@ -96,6 +99,10 @@ void Paint_Look(QPainter &p, Look look, const QImage &picture, int size, const Q
     case Look::Free:
     case Look::Blocked:
         p.fillRect(Border_Fill_Rect, QColor::fromRgba(look == Look::Free ? Fill_Free : Fill_Blocked));
+        // Blocked places are crossed as the rules page shows them: their fill is as light as a
+        // free place's.
+        if (look == Look::Blocked)
+            art::Draw_Blocked_Cross(p, Border_Fill_Rect);
         Draw_Round_Border(p, Border_Size, panel);
         Draw_Round_Frame(p, grey, Border_Size);
         break;
@@ -105,9 +112,9 @@ void Paint_Look(QPainter &p, Look look, const QImage &picture, int size, const Q
         Draw_Round_Border(p, Border_Size, panel);
         Draw_Round_Frame(p, grey, Question_Frame_Size);
         if (look == Look::Current_Question)
-            Draw_Mark(p, Current_Mark_Points, QColor(Current_Mark_Colour));
+            Draw_Mark(p, Current_Mark_Points, QColor(Current_Mark_Colour), true);
         else
-            Draw_Mark(p, Other_Mark_Points, From_BGR(Other_Mark_Colour));
+            Draw_Mark(p, Other_Mark_Points, From_BGR(Other_Mark_Colour), false);
         break;
     case Look::Nothing:
         break;
