@@ -181,6 +181,11 @@ QImage Read_Artwork(const QString &alias, qreal scale, Language language)
     return Drawn_Once(alias, scale, language);
 }
 
+bool Paints_Afresh(qreal scale)
+{
+    return !Same_Density(scale, 1);
+}
+
 QImage Read_Artwork(const QString &alias, qreal scale)
 {
     return Read_Artwork(alias, scale, Current_Language());

@@ -32,6 +32,12 @@ QImage Read_Artwork(const QString &alias, qreal scale, Language language);
 // In Current_Language().
 QImage Read_Artwork(const QString &alias, qreal scale);
 
+// Whether a control paints its picture afresh at each paint rather than keeping it: at any
+// density but 1, where the shipped files serve and are kept while shown. The large pictures
+// of one colour behind their drawing and the glyph strips are painted so (Paint_Artwork and
+// Paint_Glyph of assets/artwork_draw.h); at 200 % they would take several megabytes.
+bool Paints_Afresh(qreal scale);
+
 // The same on another thread, for the large pictures: they decode (or are drawn) on the
 // second core while the window is built. Fetching the result waits if it is not done yet.
 std::shared_future<QImage> Read_Artwork_Later(const QString &alias, qreal scale);

@@ -73,13 +73,10 @@ void Paint_Logo(QPainter &p, const QPointF &at)
     p.restore();
 }
 
-QImage Logo(qreal s)
+void Logo(QPainter &p)
 {
-    QImage image = Opaque(s, Logo_Width, Logo_Height, Menu_Colour);
-    QPainter p(&image);
     Smooth(p);
     Paint_Logo(p, QPointF(0, 0));
-    return image;
 }
 
 // --- Glyph strips ----------------------------------------------------------------------------
@@ -116,6 +113,16 @@ QImage Keyed(const QImage &drawing, const QColor &backdrop)
     return out;
 }
 
+// The tile of a glyph in its image of `cell_width` x `height` layout pixels: a little in from
+// the edges, and lower while the button is being pressed.
+QRectF Glyph_Tile(int cell_width, int height, State state)
+{
+    QRectF tile(Tile_Margin_X, Tile_Margin_Y, cell_width - 2 * Tile_Margin_X, height - 2 * Tile_Margin_Y);
+    if (state == State::Pressed)
+        tile.translate(0, Short_Side(tile) * Pressed_Shift_Share + 0.5);
+    return tile;
+}
+
 QImage Strip(qreal scale, int cell_width, int height, int spare_columns, const QColor &backdrop,
              const Glyph_Painter &paint)
 {
@@ -130,10 +137,7 @@ QImage Strip(qreal scale, int cell_width, int height, int spare_columns, const Q
         QPainter p(&cell);
         Smooth(p);
         const State state = State(s);
-        QRectF tile(Tile_Margin_X, Tile_Margin_Y, cell_width - 2 * Tile_Margin_X, height - 2 * Tile_Margin_Y);
-        if (state == State::Pressed)
-            tile.translate(0, Short_Side(tile) * Pressed_Shift_Share + 0.5);
-        paint(p, tile, state);
+        paint(p, Glyph_Tile(cell_width, height, state), state);
         p.end();
         QImage keyed = Keyed(cell, backdrop);
         keyed.setDevicePixelRatio(1);
@@ -177,32 +181,26 @@ constexpr int Help_Cell = 145, Help_Height = 43;
 constexpr int Sound_Cell = 43;
 constexpr double Icon_Share = 0.72;
 
-QImage Start_Strip(qreal scale)
+void Start_Glyph(QPainter &p, const QRectF &t, State s)
 {
-    return Strip(scale, Start_Cell, Menu_Glyph_Height, 0, Menu_Colour, [](QPainter &p, const QRectF &t, State s) {
-        Draw_Tile(p, t, Face_For(s, Yellow, Orange));
-        const QRectF box = Icon_Box(t, Icon_Share);
-        if (s == State::Released)
-            Draw_Play(p, box.translated(box.width() * 0.04, 0), Green);
-        else
-            Draw_Stop(p, box, Is_Grey(s) ? Grey_Icon(s) : Dark_Red);
-    });
+    Draw_Tile(p, t, Face_For(s, Yellow, Orange));
+    const QRectF box = Icon_Box(t, Icon_Share);
+    if (s == State::Released)
+        Draw_Play(p, box.translated(box.width() * 0.04, 0), Green);
+    else
+        Draw_Stop(p, box, Is_Grey(s) ? Grey_Icon(s) : Dark_Red);
 }
 
-QImage Know_Strip(qreal scale)
+void Know_Glyph(QPainter &p, const QRectF &t, State s)
 {
-    return Strip(scale, Bulb_Cell, Menu_Glyph_Height, 0, Menu_Colour, [](QPainter &p, const QRectF &t, State s) {
-        Draw_Tile(p, t, Face_For(s, Bulb_Glow, Orange));
-        Draw_Bulb(p, Icon_Box(t, 0.92), true, Is_Grey(s), s == State::Latched ? White : Deep_Orange);
-    });
+    Draw_Tile(p, t, Face_For(s, Bulb_Glow, Orange));
+    Draw_Bulb(p, Icon_Box(t, 0.92), true, Is_Grey(s), s == State::Latched ? White : Deep_Orange);
 }
 
-QImage NoKnow_Strip(qreal scale)
+void NoKnow_Glyph(QPainter &p, const QRectF &t, State s)
 {
-    return Strip(scale, Bulb_Cell, Menu_Glyph_Height, 0, Menu_Colour, [](QPainter &p, const QRectF &t, State s) {
-        Draw_Tile(p, t, Face_For(s, Brown, Dark_Red));
-        Draw_Bulb(p, Icon_Box(t, 0.92), false, Is_Grey(s));
-    });
+    Draw_Tile(p, t, Face_For(s, Brown, Dark_Red));
+    Draw_Bulb(p, Icon_Box(t, 0.92), false, Is_Grey(s));
 }
 
 constexpr double Warm_Label_Pixels = 10;
@@ -210,43 +208,39 @@ constexpr double Warm_Icon_Share = 1.0; // gears fill the height above the capti
 constexpr double Warm_Label_Inset = 8; // room left and right of the caption
 constexpr double Warm_Label_Share = 0.26; // of the tile height, at the bottom
 
-QImage Warm_Play_Strip(qreal scale)
+void Warm_Play_Glyph(QPainter &p, const QRectF &t, State s)
 {
-    return Strip(scale, Warm_Cell, Menu_Glyph_Height, Warm_Spare, Menu_Colour, [](QPainter &p, const QRectF &t, State s) {
-        Draw_Tile(p, t, Face_For(s, Yellow, Orange));
-        const QRectF label(t.left(), t.bottom() - t.height() * Warm_Label_Share - 1, t.width(), t.height() * Warm_Label_Share);
-        const QRectF art(t.left(), t.top() + 2, t.width(), t.height() - label.height() - 2);
-        const QRectF box = Icon_Box(art, Warm_Icon_Share);
-        if (s == State::Latched)
-            Draw_Play(p, box, Green);
-        else if (Is_Grey(s))
-            Draw_Gears(p, box, Grey_Face.darker(115), Grey_Face.darker(105), Grey_Icon(s));
-        else
-            Draw_Gears(p, box, Orange, Light_Yellow, Ink);
-        p.setPen(Is_Grey(s) ? Grey_Icon(s) : Ink);
-        const R_Artwork_Texts texts = Artwork_Texts();
-        const QString caption = s == State::Latched ? texts.Scored : texts.Warm_Up;
-        // One size for both captions, so that the lettering does not jump when the mode changes.
-        const QFontMetricsF full(Font(Warm_Label_Pixels, true, Sans_Condensed));
-        const QString &wider =
-            full.horizontalAdvance(texts.Scored) > full.horizontalAdvance(texts.Warm_Up) ? texts.Scored : texts.Warm_Up;
-        p.setFont(Fitting_Font(wider, Warm_Label_Pixels, t.width() - Warm_Label_Inset, true, Sans_Condensed));
-        p.drawText(label, Qt::AlignCenter, caption);
-    });
+    Draw_Tile(p, t, Face_For(s, Yellow, Orange));
+    const QRectF label(t.left(), t.bottom() - t.height() * Warm_Label_Share - 1, t.width(), t.height() * Warm_Label_Share);
+    const QRectF art(t.left(), t.top() + 2, t.width(), t.height() - label.height() - 2);
+    const QRectF box = Icon_Box(art, Warm_Icon_Share);
+    if (s == State::Latched)
+        Draw_Play(p, box, Green);
+    else if (Is_Grey(s))
+        Draw_Gears(p, box, Grey_Face.darker(115), Grey_Face.darker(105), Grey_Icon(s));
+    else
+        Draw_Gears(p, box, Orange, Light_Yellow, Ink);
+    p.setPen(Is_Grey(s) ? Grey_Icon(s) : Ink);
+    const R_Artwork_Texts texts = Artwork_Texts();
+    const QString caption = s == State::Latched ? texts.Scored : texts.Warm_Up;
+    // One size for both captions, so that the lettering does not jump when the mode changes.
+    const QFontMetricsF full(Font(Warm_Label_Pixels, true, Sans_Condensed));
+    const QString &wider =
+        full.horizontalAdvance(texts.Scored) > full.horizontalAdvance(texts.Warm_Up) ? texts.Scored : texts.Warm_Up;
+    p.setFont(Fitting_Font(wider, Warm_Label_Pixels, t.width() - Warm_Label_Inset, true, Sans_Condensed));
+    p.drawText(label, Qt::AlignCenter, caption);
 }
 
 // Level buttons: the page head tells the theme (fruit, vegetables, animals, figures).
 const std::array<QColor, 7> Level_Heads{Red, Red, Green, Green, Deep_Orange, Deep_Orange, Blue};
 
-QImage Level_Strip(qreal scale, int level)
+void Level_Glyph(QPainter &p, const QRectF &t, State s, int level)
 {
-    return Strip(scale, Level_Cell, Menu_Glyph_Height, 0, Menu_Colour, [level](QPainter &p, const QRectF &t, State s) {
-        Draw_Tile(p, t, Face_For(s, Paper.darker(104), Orange));
-        const QRectF page = t.adjusted(t.width() * 0.12, t.height() * 0.08, -t.width() * 0.12, -t.height() * 0.08);
-        const QColor head = Is_Grey(s) ? Grey_Icon(s) : Level_Heads[size_t(level)];
-        const QColor sheet = s == State::Latched ? Light_Yellow : (Is_Grey(s) ? Grey_Face.lighter(112) : Paper);
-        Draw_Calendar(p, page, level + 1, head, sheet, Is_Grey(s) ? Grey_Icon(s) : Ink);
-    });
+    Draw_Tile(p, t, Face_For(s, Paper.darker(104), Orange));
+    const QRectF page = t.adjusted(t.width() * 0.12, t.height() * 0.08, -t.width() * 0.12, -t.height() * 0.08);
+    const QColor head = Is_Grey(s) ? Grey_Icon(s) : Level_Heads[size_t(level)];
+    const QColor sheet = s == State::Latched ? Light_Yellow : (Is_Grey(s) ? Grey_Face.lighter(112) : Paper);
+    Draw_Calendar(p, page, level + 1, head, sheet, Is_Grey(s) ? Grey_Icon(s) : Ink);
 }
 
 // A question mark in a circle: the help sign.
@@ -264,34 +258,30 @@ void Draw_Question_Badge(QPainter &p, const QRectF &r, const QColor &fill, const
 constexpr double Help_Text_Pixels = 21;
 constexpr double Help_Text_Inset = 4; // room left and right of the caption
 
-QImage Help_Strip(qreal scale, const QColor &backdrop)
+void Help_Glyph(QPainter &p, const QRectF &t, State s)
 {
-    return Strip(scale, Help_Cell, Help_Height, 0, backdrop, [](QPainter &p, const QRectF &t, State s) {
-        const QColor face = s == State::Released ? Blue : s == State::Pressed ? Dark_Blue : s == State::Latched ? Orange : Grey_Face;
-        Draw_Tile(p, t, face);
-        const QRectF badge(t.left() + t.height() * 0.18, t.top() + t.height() * 0.14, t.height() * 0.72, t.height() * 0.72);
-        const bool grey = s == State::Disabled;
-        Draw_Question_Badge(p, badge, grey ? Grey_Face.lighter(110) : Yellow, grey ? Grey_Ink : Ink);
-        p.setPen(grey ? Grey_Ink : White);
-        const QRectF caption(badge.right(), t.top(), t.right() - badge.right(), t.height());
-        const QString rules = Artwork_Texts().Rules;
-        p.setFont(Fitting_Font(rules, Help_Text_Pixels, caption.width() - Help_Text_Inset, true));
-        p.drawText(caption, Qt::AlignCenter, rules);
-    });
+    const QColor face = s == State::Released ? Blue : s == State::Pressed ? Dark_Blue : s == State::Latched ? Orange : Grey_Face;
+    Draw_Tile(p, t, face);
+    const QRectF badge(t.left() + t.height() * 0.18, t.top() + t.height() * 0.14, t.height() * 0.72, t.height() * 0.72);
+    const bool grey = s == State::Disabled;
+    Draw_Question_Badge(p, badge, grey ? Grey_Face.lighter(110) : Yellow, grey ? Grey_Ink : Ink);
+    p.setPen(grey ? Grey_Ink : White);
+    const QRectF caption(badge.right(), t.top(), t.right() - badge.right(), t.height());
+    const QString rules = Artwork_Texts().Rules;
+    p.setFont(Fitting_Font(rules, Help_Text_Pixels, caption.width() - Help_Text_Inset, true));
+    p.drawText(caption, Qt::AlignCenter, rules);
 }
 
 const QColor Muted_Face(0xF6, 0xB8, 0xA8);
 
-QImage Sound_Strip(qreal scale, const QColor &backdrop)
+void Sound_Glyph(QPainter &p, const QRectF &t, State s)
 {
-    return Strip(scale, Sound_Cell, Sound_Cell, 0, backdrop, [](QPainter &p, const QRectF &t, State s) {
-        Draw_Tile(p, t, Face_For(s, Light_Blue, Muted_Face));
-        const QRectF box = Icon_Box(t, 0.86);
-        if (Is_Grey(s))
-            Draw_Speaker(p, box, Grey_Face.lighter(110), Grey_Icon(s), false);
-        else
-            Draw_Speaker(p, box, Yellow, Ink, s == State::Latched, Dark_Red);
-    });
+    Draw_Tile(p, t, Face_For(s, Light_Blue, Muted_Face));
+    const QRectF box = Icon_Box(t, 0.86);
+    if (Is_Grey(s))
+        Draw_Speaker(p, box, Grey_Face.lighter(110), Grey_Icon(s), false);
+    else
+        Draw_Speaker(p, box, Yellow, Ink, s == State::Latched, Dark_Red);
 }
 
 // --- Ornamental band under the playing area ------------------------------------------------
@@ -352,15 +342,12 @@ void Paint_Graph_Rows(QPainter &p, double top_rows_y, double bottom_rows_y, bool
     Triangle_Row(p, bottom_rows_y + Graph_Block_Height + Graph_Gap - 1, false, 0);
 }
 
-QImage Graph(qreal s)
+void Graph(QPainter &p)
 {
-    QImage image = Opaque(s, Graph_Width, Graph_Height, Graph_Calm);
-    QPainter p(&image);
     Smooth(p);
     Paint_Graph_Rows(p, 0, Graph_Bottom_Rows_Top, true);
     p.setOpacity(Graph_Motif_Opacity);
     Draw_Bead_Row(p, Graph_Motif, Graph_Motif_Beads, 0, 0.06);
-    return image;
 }
 
 // --- Footer --------------------------------------------------------------------------------
@@ -368,16 +355,13 @@ constexpr int Rights_Width = 796, Rights_Height = 17;
 constexpr double Rights_Pixels = 10.5;
 constexpr int Rights_Shown_Width = 788; // the window shows this much of the strip
 
-QImage All_Rights(qreal s)
+void All_Rights(QPainter &p)
 {
-    QImage image = Opaque(s, Rights_Width, Rights_Height, Result_Colour);
-    QPainter p(&image);
     Smooth(p);
     p.setPen(Light_Yellow);
     const QString rights = Artwork_Texts().Rights;
     p.setFont(Fitting_Font(rights, Rights_Pixels, Rights_Shown_Width));
     p.drawText(QRectF(0, 0, Rights_Shown_Width, Rights_Height), Qt::AlignCenter, rights);
-    return image;
 }
 
 // --- Badge ---------------------------------------------------------------------------------
@@ -451,10 +435,8 @@ QImage Answer_Sign(qreal s, bool right)
 constexpr int NoHide_Width = 793, NoHide_Height = 25; // under the white title of the uncovered strip
 constexpr int Navig_Width = 794, Navig_Height = 16;   // under the white numbers of the strip cells
 
-QImage Gradient(qreal s, int w, int h, const QColor &top, const QColor &bottom)
+void Gradient(QPainter &p, int w, int h, const QColor &top, const QColor &bottom)
 {
-    QImage image = Opaque(s, w, h, top);
-    QPainter p(&image);
     QLinearGradient g(0, 0, 0, h);
     g.setColorAt(0, top);
     g.setColorAt(1, bottom);
@@ -462,7 +444,6 @@ QImage Gradient(qreal s, int w, int h, const QColor &top, const QColor &bottom)
     // A light top edge and a darker bottom edge make the strip read as a bar.
     p.fillRect(QRect(0, 0, w, 1), top.lighter(115));
     p.fillRect(QRect(0, h - 1, w, 1), bottom.darker(120));
-    return image;
 }
 
 // --- Question mark -------------------------------------------------------------------------
@@ -608,10 +589,8 @@ void Draw_Rich_Line(QPainter &p, const QPointF &at, const QString &bold, const Q
     p.drawText(at + QPointF(QFontMetricsF(b).horizontalAdvance(bold), 0), text);
 }
 
-QImage Help(qreal s)
+void Help(QPainter &p)
 {
-    QImage image = Opaque(s, Help_Width, Help_Height_Px, Help_Back);
-    QPainter p(&image);
     Smooth(p);
 
     // Header: the logo and "Zasady".
@@ -675,7 +654,6 @@ QImage Help(qreal s)
     p.setFont(Fitting_Font(texts.Rules_Footer, Help_Footer_Pixels, Help_Width));
     p.drawText(QRectF(0, Help_Footer_Top, Help_Width, Help_Footer_Height), Qt::AlignCenter,
                texts.Rules_Footer);
-    return image;
 }
 
 // A text of the pictures in the language of the translators installed; the Polish itself
@@ -725,33 +703,118 @@ namespace {
 
 using Artwork_Painter = std::function<QImage(qreal scale)>;
 
+// A glyph strip: four images of `Width` x `Height` layout pixels side by side (and spare
+// columns after them), each drawn by `Paint` in its tile, keyed on the colour the button
+// stands on.
+struct R_Glyph_Strip {
+    int Width;
+    int Height;
+    int Spare_Columns;
+    QColor Backdrop;
+    Glyph_Painter Paint;
+};
+
+// A picture of one colour behind what `Paint` draws on it, in layout pixels.
+struct R_Flat_Picture {
+    int Width;
+    int Height;
+    QColor Back;
+    std::function<void(QPainter &)> Paint;
+};
+
+// The strips by their file names, in the order of the contact sheet.
+const std::vector<std::pair<QString, R_Glyph_Strip>> &Glyph_Strips()
+{
+    static const auto strips = [] {
+        std::vector<std::pair<QString, R_Glyph_Strip>> made;
+        // the menu bar
+        made.emplace_back(QStringLiteral("glyph_start.png"),
+                          R_Glyph_Strip{Start_Cell, Menu_Glyph_Height, 0, Menu_Colour, Start_Glyph});
+        made.emplace_back(QStringLiteral("glyph_know.png"),
+                          R_Glyph_Strip{Bulb_Cell, Menu_Glyph_Height, 0, Menu_Colour, Know_Glyph});
+        made.emplace_back(QStringLiteral("glyph_noknow.png"),
+                          R_Glyph_Strip{Bulb_Cell, Menu_Glyph_Height, 0, Menu_Colour, NoKnow_Glyph});
+        made.emplace_back(QStringLiteral("glyph_warm_play.png"),
+                          R_Glyph_Strip{Warm_Cell, Menu_Glyph_Height, Warm_Spare, Menu_Colour, Warm_Play_Glyph});
+        for (int level = 0; level < Level_Buttons; ++level)
+            made.emplace_back(QStringLiteral("glyph_level_%1.png").arg(level),
+                              R_Glyph_Strip{Level_Cell, Menu_Glyph_Height, 0, Menu_Colour,
+                                            [level](QPainter &p, const QRectF &t, State s) { Level_Glyph(p, t, s, level); }});
+        // on the band at the bottom
+        made.emplace_back(QStringLiteral("glyph_help.png"), R_Glyph_Strip{Help_Cell, Help_Height, 0, Graph_Calm, Help_Glyph});
+        made.emplace_back(QStringLiteral("glyph_sound.png"), R_Glyph_Strip{Sound_Cell, Sound_Cell, 0, Graph_Calm, Sound_Glyph});
+        return made;
+    }();
+    return strips;
+}
+
+// The pictures of one colour behind their drawing, by their file names.
+const std::vector<std::pair<QString, R_Flat_Picture>> &Flat_Pictures()
+{
+    static const auto pictures = [] {
+        std::vector<std::pair<QString, R_Flat_Picture>> made;
+        made.emplace_back(QStringLiteral("logo.png"), R_Flat_Picture{Logo_Width, Logo_Height, Menu_Colour, Logo});
+        made.emplace_back(QStringLiteral("help.png"), R_Flat_Picture{Help_Width, Help_Height_Px, Help_Back, Help});
+        made.emplace_back(QStringLiteral("graph.png"), R_Flat_Picture{Graph_Width, Graph_Height, Graph_Calm, Graph});
+        made.emplace_back(QStringLiteral("all_rights.png"),
+                          R_Flat_Picture{Rights_Width, Rights_Height, Result_Colour, All_Rights});
+        made.emplace_back(QStringLiteral("nohide_gradient.png"),
+                          R_Flat_Picture{NoHide_Width, NoHide_Height, Orange, [](QPainter &p) {
+                                             Gradient(p, NoHide_Width, NoHide_Height, Orange, Deep_Orange);
+                                         }});
+        made.emplace_back(QStringLiteral("navig_gradient.png"),
+                          R_Flat_Picture{Navig_Width, Navig_Height, Blue, [](QPainter &p) {
+                                             Gradient(p, Navig_Width, Navig_Height, Blue, Dark_Blue);
+                                         }});
+        return made;
+    }();
+    return pictures;
+}
+
+template <typename Table>
+const typename Table::value_type::second_type *Find(const Table &table, const QString &alias)
+{
+    for (const auto &[name, item] : table)
+        if (name == alias)
+            return &item;
+    return nullptr;
+}
+
+QImage Draw_Strip(const R_Glyph_Strip &strip, qreal scale)
+{
+    return Strip(scale, strip.Width, strip.Height, strip.Spare_Columns, strip.Backdrop, strip.Paint);
+}
+
+QImage Draw_Flat(const R_Flat_Picture &picture, qreal scale)
+{
+    QImage image = Opaque(scale, picture.Width, picture.Height, picture.Back);
+    QPainter p(&image);
+    picture.Paint(p);
+    return image;
+}
+
 // Every picture by its file name, in the order of the contact sheet.
 const std::vector<std::pair<QString, Artwork_Painter>> &Artwork_Painters()
 {
     static const auto painters = [] {
         std::vector<std::pair<QString, Artwork_Painter>> made;
+        const auto flat = [&made](const char *alias) {
+            const R_Flat_Picture *picture = Find(Flat_Pictures(), QLatin1String(alias));
+            made.emplace_back(QLatin1String(alias), [picture](qreal s) { return Draw_Flat(*picture, s); });
+        };
         for (int size : Program_Icon_Sizes)
             made.emplace_back(QStringLiteral("icon_%1.png").arg(size), [size](qreal s) { return Icon(s, size); });
-        made.emplace_back(QStringLiteral("logo.png"), Logo);
-        made.emplace_back(QStringLiteral("glyph_start.png"), Start_Strip);
-        made.emplace_back(QStringLiteral("glyph_know.png"), Know_Strip);
-        made.emplace_back(QStringLiteral("glyph_noknow.png"), NoKnow_Strip);
-        made.emplace_back(QStringLiteral("glyph_warm_play.png"), Warm_Play_Strip);
-        for (int level = 0; level < Level_Buttons; ++level)
-            made.emplace_back(QStringLiteral("glyph_level_%1.png").arg(level),
-                              [level](qreal s) { return Level_Strip(s, level); });
-        made.emplace_back(QStringLiteral("glyph_help.png"), [](qreal s) { return Help_Strip(s, Graph_Calm); });
-        made.emplace_back(QStringLiteral("glyph_sound.png"), [](qreal s) { return Sound_Strip(s, Graph_Calm); });
-        made.emplace_back(QStringLiteral("help.png"), Help);
-        made.emplace_back(QStringLiteral("graph.png"), Graph);
-        made.emplace_back(QStringLiteral("all_rights.png"), All_Rights);
+        flat("logo.png");
+        for (const auto &[alias, strip] : Glyph_Strips())
+            made.emplace_back(alias, [&strip = strip](qreal s) { return Draw_Strip(strip, s); });
+        flat("help.png");
+        flat("graph.png");
+        flat("all_rights.png");
         made.emplace_back(QStringLiteral("projekt.png"), Badge);
         made.emplace_back(QStringLiteral("answer_true.png"), [](qreal s) { return Answer_Sign(s, true); });
         made.emplace_back(QStringLiteral("answer_false.png"), [](qreal s) { return Answer_Sign(s, false); });
-        made.emplace_back(QStringLiteral("nohide_gradient.png"),
-                          [](qreal s) { return Gradient(s, NoHide_Width, NoHide_Height, Orange, Deep_Orange); });
-        made.emplace_back(QStringLiteral("navig_gradient.png"),
-                          [](qreal s) { return Gradient(s, Navig_Width, Navig_Height, Blue, Dark_Blue); });
+        flat("nohide_gradient.png");
+        flat("navig_gradient.png");
         made.emplace_back(QStringLiteral("splash.png"), Splash);
         made.emplace_back(QStringLiteral("question_mark.png"), Question_Mark);
         return made;
@@ -781,10 +844,43 @@ QStringList Artwork_Aliases()
 
 QImage Draw_Artwork(const QString &alias, qreal scale)
 {
-    for (const auto &[name, painter] : Artwork_Painters())
-        if (name == alias)
-            return painter(scale);
-    return {};
+    const Artwork_Painter *painter = Find(Artwork_Painters(), alias);
+    return painter ? (*painter)(scale) : QImage();
+}
+
+bool Paint_Artwork(QPainter &p, const QString &alias)
+{
+    const R_Flat_Picture *picture = Find(Flat_Pictures(), alias);
+    if (!picture)
+        return false;
+    p.save();
+    p.fillRect(QRect(0, 0, picture->Width, picture->Height), picture->Back);
+    picture->Paint(p);
+    p.restore();
+    return true;
+}
+
+bool Is_Flat_Picture(const QString &alias)
+{
+    return Find(Flat_Pictures(), alias) != nullptr;
+}
+
+QSize Glyph_Size(const QString &alias)
+{
+    const R_Glyph_Strip *strip = Find(Glyph_Strips(), alias);
+    return strip ? QSize(strip->Width, strip->Height) : QSize();
+}
+
+bool Paint_Glyph(QPainter &p, const QString &alias, int state)
+{
+    const R_Glyph_Strip *strip = Find(Glyph_Strips(), alias);
+    if (!strip || state < 0 || state >= State_Count)
+        return false;
+    p.save();
+    Smooth(p);
+    strip->Paint(p, Glyph_Tile(strip->Width, strip->Height, State(state)), State(state));
+    p.restore();
+    return true;
 }
 
 } // namespace rytm

@@ -5,10 +5,13 @@
 #pragma once
 
 #include <QImage>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
 #include <array>
+
+class QPainter;
 
 namespace rytm {
 
@@ -45,8 +48,23 @@ bool Artwork_Holds_Text(const QString &alias);
 // The file names of every picture ("help.png"), in the order of the contact sheet.
 QStringList Artwork_Aliases();
 
-// The picture `alias` drawn at `scale` device pixels per logical pixel, carrying the scale
+// The picture `alias` drawn at `scale` device pixels per layout pixel, carrying the scale
 // as its device pixel ratio; a null image for a name that is not one of the pictures.
 QImage Draw_Artwork(const QString &alias, qreal scale);
+
+// The pictures of one colour behind their drawing (the rules page, the band, the footer,
+// the logo, the gradients) painted straight onto `p`, in layout pixels from the corner,
+// as Draw_Artwork draws them into their picture: what a control shows at a scale where no
+// shipped file serves, without keeping the picture. False for any other name.
+bool Paint_Artwork(QPainter &p, const QString &alias);
+// Whether `alias` is one of those pictures.
+bool Is_Flat_Picture(const QString &alias);
+
+// The layout size of one image of the glyph strip `alias`; empty for any other name.
+QSize Glyph_Size(const QString &alias);
+// One image of a glyph strip (`state` 0 released, 1 disabled, 2 being pressed, 3 latched)
+// painted straight onto `p` in layout pixels from (0, 0), on whatever the button stands
+// on. False for a name that is not a strip.
+bool Paint_Glyph(QPainter &p, const QString &alias, int state);
 
 } // namespace rytm

@@ -110,7 +110,7 @@ void BM_Show_Picto(benchmark::State &state)
 }
 BENCHMARK(BM_Show_Picto)->Apply(Single_Calls);
 
-// An uncovering as the player sees it: the handler, then the window repainted to the
+// An uncovering as the player sees it: the handler, then what it changed painted to the
 // screen, in the window as laid out (0) and in full screen (1), where every pixel is
 // drawn at the full screen's zoom. On a real display (QT_QPA_PLATFORM=xcb) the second is
 // the classroom figure; offscreen the screen is hardly larger than the window.
@@ -128,7 +128,7 @@ void BM_Uncover_On_Screen(benchmark::State &state)
         T_Image *cell = board().Next_Covered_Cell();
         state.ResumeTiming();
         form.Show_Picto(cell);
-        form.repaint();
+        QCoreApplication::sendPostedEvents(&form, QEvent::UpdateRequest);
     }
     state.counters["scale"] = Zoom_Owner::Zoom() * form.devicePixelRatioF();
     form.Set_Full_Screen(false);

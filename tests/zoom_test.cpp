@@ -127,11 +127,11 @@ TEST_F(Window_Test, SetZoomRedrawsTheWindow)
         const QImage drawn = cell->grab().toImage();
         EXPECT_EQ(cell->Picture().size(), Device_Size(cell->size(), ratio));
         EXPECT_EQ(drawn.size(), Device_Size(cell->size(), ratio));
-        // So are the window's pictures and button strips, from their drawing at the density.
-        f.i_Help->grab();
+        // A button's strip is kept where the shipped file serves, at a density of 1; at any
+        // other its glyph is painted from its shapes and no strip is kept.
         f.tb_Start->grab();
-        EXPECT_NEAR(f.i_Help->Picture().devicePixelRatio(), Picture_Density(*f.i_Help), Density_Step);
-        EXPECT_NEAR(f.tb_Start->Glyph().devicePixelRatio(), Picture_Density(*f.tb_Start), Density_Step);
+        const bool shipped = Same_Density(Picture_Density(*f.tb_Start), 1);
+        EXPECT_EQ(f.tb_Start->Glyph().isNull(), !shipped);
         EXPECT_EQ(f.tb_Start->sizeHint(), QSize(55, 56)) << "a glyph keeps its layout size";
     }
 }
@@ -240,9 +240,49 @@ TEST(ScreenScale, PicturesDrawnAtTheScreensDensity)
     }
 }
 
+// The pictures a control paints from their shapes are as sharp as the density they are
+// painted at: at zoom 2, the rules page's title and the lettering of the rules button have
+// detail that the zoom-1 drawing, enlarged, cannot have; and nothing of them is kept.
+TEST_F(Window_Test, PicturesPaintedAtTheDensity)
+{
+    T_Form &f = *Form;
+    f._Help_Click(); // the rules up
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    struct Case {
+        QWidget *Control;
+        QRect Area; // in layout pixels
+    };
+    const std::vector<Case> cases = {
+        {f.i_Help, QRect(400, 10, 240, 50)}, // the title
+        {f.tb_Help, QRect(55, 15, 90, 33)},  // "Zasady"
+    };
+    std::vector<QImage> at_one;
+    for (const Case &c : cases) {
+        const QImage grabbed = c.Control->grab().toImage();
+        at_one.push_back(grabbed.copy(QRect(c.Area.topLeft() * grabbed.devicePixelRatio(),
+                                            c.Area.size() * grabbed.devicePixelRatio())));
+    }
+    const Zoom_Guard two(2, &f);
+    for (std::size_t k = 0; k < cases.size(); ++k) {
+        const Case &c = cases[k];
+        SCOPED_TRACE(c.Control->objectName().toStdString());
+        const QImage grabbed = c.Control->grab().toImage();
+        const qreal scale = grabbed.devicePixelRatio() * 2;
+        const QImage sharp = grabbed.copy(QRect(c.Area.topLeft() * scale, c.Area.size() * scale));
+        const double native = Detail_Below_Logical_Pixel(sharp);
+        const double enlarged = Detail_Below_Logical_Pixel(Enlarged(at_one[k]));
+        std::printf("[ figures  ] %s: detail below a layout pixel %.1f painted at 2, %.1f enlarged\n",
+                    c.Control->objectName().toLatin1().constData(), native, enlarged);
+        EXPECT_GT(native, Sharper_By * enlarged);
+    }
+    EXPECT_TRUE(f.i_Help->Picture().isNull()) << "the rules page is kept at zoom 2";
+    EXPECT_TRUE(f.tb_Help->Glyph().isNull()) << "the rules button's strip is kept at zoom 2";
+}
+
 // Once a window made at a zoom is drawn, painting it again or moving the mouse over a
-// button reads no picture and keys no button strip again, at the fractional zooms (0.9,
-// 1.8, a full screen's 1080 / 570) as at the round ones.
+// button keys no button strip again and reads no picture but the band, which is never
+// kept, at the fractional zooms (0.9, 1.8, a full screen's 1080 / 570) as at the round ones.
 TEST(ScreenScale, RepaintAtAScaleDoesNoWorkAgain)
 {
     for (const qreal zoom : {1.0, 1.25, 1.5, 1.75, 1.8, 2.0, 1080.0 / 570, 0.9}) {
@@ -261,7 +301,9 @@ TEST(ScreenScale, RepaintAtAScaleDoesNoWorkAgain)
         QEvent leave(QEvent::Leave);
         QCoreApplication::sendEvent(f.tb_Start, &leave);
         f.grab();
-        EXPECT_EQ(Artwork_Reads(), reads);
+        // Only the band, a picture shown whole and never kept, is read again for each paint,
+        // where its shipped file serves; elsewhere it is painted from its shapes.
+        EXPECT_EQ(Artwork_Reads() - reads, Same_Density(Picture_Density(*f.i_Graph), 1) ? 2U : 0U);
         EXPECT_EQ(Strip_Keyings(), keyings);
     }
 }

@@ -4,6 +4,7 @@
 #include "app/density.h"
 #include "app/zoom.h"
 #include "assets/artwork.h"
+#include "assets/artwork_draw.h"
 #include "view/touch.h"
 
 #include <QButtonGroup>
@@ -350,7 +351,7 @@ void T_Image::Set_Picture(std::shared_future<QImage> picture)
 
 void T_Image::Set_Artwork(const QString &alias, bool aside)
 {
-    if (aside) {
+    if (aside && !(Is_Flat_Picture(alias) && Paints_Afresh(Picture_Density(*this)))) {
         Set_Picture(Read_Artwork_Later(alias, Picture_Density(*this)));
     } else {
         // Read when first shown: the game's panel, hidden behind the splash at the start,
@@ -361,9 +362,14 @@ void T_Image::Set_Artwork(const QString &alias, bool aside)
     Artwork = alias;
 }
 
+bool T_Image::Painted_Afresh() const
+{
+    return !Artwork.isEmpty() && Is_Flat_Picture(Artwork) && Paints_Afresh(Picture_Density(*this));
+}
+
 void T_Image::Take_Picture() const
 {
-    if (Unread) {
+    if (Unread && !Painted_Afresh()) {
         Shown = Read_Artwork(Artwork, Picture_Density(*this));
         Unread = false;
     }
@@ -425,6 +431,15 @@ void T_Image::hideEvent(QHideEvent *event)
 
 void T_Image::paintEvent(QPaintEvent *)
 {
+    if (Painted_Afresh() && !Pending.valid()) {
+        // Painted from its shapes where it is shown, and kept nowhere.
+        Shown = QImage();
+        Unread = true;
+        QPainter painter(this);
+        Scale_To_Layout(painter, *this);
+        Paint_Artwork(painter, Artwork);
+        return;
+    }
     Take_Picture();
     // The window came to another zoom or density since the picture was made.
     if (!Artwork.isEmpty() && !Same_Density(Shown.devicePixelRatio(), Picture_Density(*this)))
@@ -442,11 +457,16 @@ void T_Image::paintEvent(QPaintEvent *)
     if (Shown.size() == device && Same_Density(Shown.devicePixelRatio(), density)) {
         // Drawn for this control: pixel for pixel onto its device pixels.
         painter.drawImage(rect(), Shown);
-        return;
+    } else {
+        // A picture of the layout, from the top-left corner, at its own size in layout pixels.
+        Scale_To_Layout(painter, *this);
+        painter.drawImage(0, 0, Shown);
     }
-    // A picture of the layout, from the top-left corner, at its own size in layout pixels.
-    Scale_To_Layout(painter, *this);
-    painter.drawImage(0, 0, Shown);
+    // A large picture of one colour behind its drawing (the rules page, the band) is read
+    // again for each paint rather than kept, as it is painted from its shapes where no
+    // shipped file serves.
+    if (Is_Flat_Picture(Artwork) && Shown.sizeInBytes() >= Hidden_Picture_Drop_Bytes)
+        Let_Go_Of_Picture();
 }
 
 void T_Image::mousePressEvent(QMouseEvent *event)
@@ -518,9 +538,14 @@ void T_Picture_Button::Set_Glyph_Artwork(const QString &alias)
     update();
 }
 
+bool T_Picture_Button::Painted_Afresh() const
+{
+    return !Artwork.isEmpty() && Paints_Afresh(Picture_Density(*this)) && !Glyph_Size(Artwork).isEmpty();
+}
+
 void T_Picture_Button::Take_Glyph() const
 {
-    if (!Unread)
+    if (!Unread || Painted_Afresh())
         return;
     Strip = Key_Colour_Clear(Read_Artwork(Artwork, Picture_Density(*this)));
     Unread = false;
@@ -569,6 +594,8 @@ int T_Picture_Button::Glyph_Index() const
 
 QSize T_Picture_Button::sizeHint() const
 {
+    if (Painted_Afresh())
+        return Glyph_Size(Artwork);
     Take_Glyph();
     if (Strip.isNull())
         return fontMetrics().size(Qt::TextSingleLine, text()) + QSize(8, 8);
@@ -579,11 +606,26 @@ QSize T_Picture_Button::sizeHint() const
 
 void T_Picture_Button::paintEvent(QPaintEvent *)
 {
+    QPainter painter(this);
+    const QRect box = Layout_Box(*this);
+    if (Painted_Afresh()) {
+        // The image of the state painted from its shapes, in the middle, and no strip kept.
+        Strip = QImage();
+        Unread = true;
+        const QSize glyph = Glyph_Size(Artwork);
+        painter.save();
+        Scale_To_Layout(painter, *this);
+        painter.translate((box.width() - glyph.width()) / 2, (box.height() - glyph.height()) / 2);
+        Paint_Glyph(painter, Artwork, Glyph_Index());
+        painter.restore();
+        if (Hovered && isEnabled())
+            Draw_Bevel(painter, rect(), isDown() ? Bevel::Lowered : Bevel::Raised, Bevel_Width(*this));
+        return;
+    }
     // The window came to another zoom or density since the strip was made.
     if (!Artwork.isEmpty() && !Same_Density(Strip.devicePixelRatio(), Picture_Density(*this)))
         Unread = true;
     Take_Glyph();
-    QPainter painter(this);
     if (Strip.isNull()) {
         painter.fillRect(rect(), QColor(Caption_Button_Face));
         Draw_Bevel(painter, rect(), isDown() || isChecked() ? Bevel::Lowered : Bevel::Raised, Bevel_Width(*this));
@@ -597,7 +639,6 @@ void T_Picture_Button::paintEvent(QPaintEvent *)
     const int h = Strip.height();
     const QRect source(Glyph_Index() * w, 0, w, h);
     const QSize glyph = sizeHint();
-    const QRect box = Layout_Box(*this);
     const QPoint at((box.width() - glyph.width()) / 2, (box.height() - glyph.height()) / 2);
     painter.save();
     Scale_To_Layout(painter, *this);

@@ -177,6 +177,8 @@ protected:
 private:
     // Takes the picture decoded elsewhere, or reads the one not read yet.
     void Take_Picture() const;
+    // Whether the picture is painted from its shapes at each paint, not kept (Paints_Afresh).
+    bool Painted_Afresh() const;
 
     mutable QImage Shown;
     mutable std::shared_future<QImage> Pending;
@@ -242,6 +244,8 @@ private:
     static QImage Key_Colour_Clear(const QImage &strip);
     // Reads the strip named by Artwork when it has not been read yet.
     void Take_Glyph() const;
+    // Whether the glyph is painted from its shapes at each paint, no strip kept (Paints_Afresh).
+    bool Painted_Afresh() const;
 
     mutable QImage Strip;
     mutable bool Unread = false; // Artwork names a strip not read yet
