@@ -118,7 +118,9 @@ int Run_Program(int argc, char **argv, const std::function<void(T_Form &)> &star
     }
     splash->Set_Main_Form(&form);
     splash->raise();
-    session.Set_Forward([&form](bool to_full_screen) { form.Come_Forward(to_full_screen); });
+    session.Set_Forward([&form](const R_Forward_Request &request) {
+        form.Come_Forward(request.Full_Screen, request.Activation_Token);
+    });
     if (started)
         QTimer::singleShot(0, &form, [&] { started(form); });
     return app.exec();

@@ -44,6 +44,11 @@ QString Session_Service_Name()
     return Session_Service_Name(platform, display);
 }
 
+QString Launch_Activation_Token()
+{
+    return qEnvironmentVariable("XDG_ACTIVATION_TOKEN");
+}
+
 T_Session_Game::T_Session_Game(QDBusConnection bus, QString service) : Bus(std::move(bus)), Service(std::move(service))
 {
 }
@@ -56,7 +61,7 @@ T_Session_Game::~T_Session_Game()
     }
 }
 
-Session_Start T_Session_Game::Start(bool full_screen, int answer_timeout_ms)
+Session_Start T_Session_Game::Start(bool full_screen, const QString &activation_token, int answer_timeout_ms)
 {
     if (!Bus.isConnected())
         return Session_Start::Own;
@@ -70,7 +75,7 @@ Session_Start T_Session_Game::Start(bool full_screen, int answer_timeout_ms)
         Bus.unregisterObject(QLatin1String(Object_Path));
     QDBusMessage call = QDBusMessage::createMethodCall(Service, QLatin1String(Object_Path), QLatin1String(Interface),
                                                        QStringLiteral("Activate"));
-    call << full_screen;
+    call << full_screen << activation_token;
     // The running game may be in this very thread (a test): its call is handled meanwhile.
     const QDBusMessage answer = Bus.call(call, QDBus::BlockWithGui, answer_timeout_ms);
     return answer.type() == QDBusMessage::ReplyMessage ? Session_Start::Handed_Over : Session_Start::Own;
@@ -80,18 +85,23 @@ void T_Session_Game::Set_Forward(Forward forward)
 {
     Bring_Forward = std::move(forward);
     if (Bring_Forward && Waiting) {
-        const bool full_screen = *Waiting;
+        const R_Forward_Request request = *Waiting;
         Waiting.reset();
-        Bring_Forward(full_screen);
+        Bring_Forward(request);
     }
 }
 
-void T_Session_Game::Activate(bool full_screen)
+void T_Session_Game::Activate(bool full_screen, const QString &activation_token)
 {
-    if (Bring_Forward)
-        Bring_Forward(full_screen);
-    else
-        Waiting = Waiting.value_or(false) || full_screen;
+    if (Bring_Forward) {
+        Bring_Forward({full_screen, activation_token});
+        return;
+    }
+    // Several starts before the window: full screen if any asked for it, the newest token.
+    R_Forward_Request &kept = Waiting.emplace(Waiting.value_or(R_Forward_Request{}));
+    kept.Full_Screen = kept.Full_Screen || full_screen;
+    if (!activation_token.isEmpty())
+        kept.Activation_Token = activation_token;
 }
 
 } // namespace rytm

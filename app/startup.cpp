@@ -89,13 +89,17 @@ void T_Form::FormCreate()
     B_Sound = !tb_Sound->Down();
 }
 
-void T_Form::Come_Forward(bool full_screen)
+void T_Form::Come_Forward(bool full_screen, const QString &activation_token)
 {
     if (full_screen)
         Set_Full_Screen(true);
     if (isMinimized())
         setWindowState(windowState() & ~Qt::WindowMinimized);
     raise();
+    // A Wayland compositor brings a window forward only with a token of a launch it knows:
+    // the second start's own, which the toolkit asks with.
+    if (On_Wayland() && !activation_token.isEmpty())
+        qputenv("XDG_ACTIVATION_TOKEN", activation_token.toUtf8());
     activateWindow();
     // A window that took the focus since the last event the toolkit saw would keep it
     // on X11; a second start is the child's own asking, so the focus is asked for as of now.

@@ -345,7 +345,7 @@ public:
     void Set_Zoom(qreal zoom);
     // A second start of the game asked for this window: raised and activated (and taken
     // to full screen when that start asked for it).
-    void Come_Forward(bool full_screen);
+    void Come_Forward(bool full_screen, const QString &activation_token = {});
     bool Is_Full_Screen() const { return Full_Screen; }
 
     // ---- The language (view/language_choice.cpp)

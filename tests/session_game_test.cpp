@@ -61,54 +61,63 @@ private:
         GTEST_SKIP() << "dbus-daemon is not installed; one game per session not tested.";                      \
     }
 
+// What the running game is asked, as it is told: full screen or not, and the later start's
+// token for the window system.
+using Asked = std::vector<std::pair<bool, QString>>;
+
 TEST(SessionGame, SecondStartHandsOver)
 {
     // A later start on the same display asks the running game forward, with its own wish
-    // for full screen, and ends; a start on another display runs a game of its own.
+    // for full screen and its token, and ends; a start on another display runs a game of
+    // its own.
     struct Case {
         const char *Second_Display;
         bool Second_Full_Screen;
+        const char *Token;
         Session_Start Expected;
-        std::vector<bool> Forwards; // what the running game was asked
+        Asked Forwards; // what the running game was asked
     };
     const Case cases[] = {
-        {":0", false, Session_Start::Handed_Over, {false}},
-        {":0", true, Session_Start::Handed_Over, {true}},
-        {":1", false, Session_Start::Own, {}},
+        {":0", false, "", Session_Start::Handed_Over, {{false, QString()}}},
+        {":0", true, "launcher-token-7", Session_Start::Handed_Over, {{true, QStringLiteral("launcher-token-7")}}},
+        {":1", false, "", Session_Start::Own, {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.Second_Display) + (c.Second_Full_Screen ? " full screen" : " windowed"));
         Private_Bus bus;
         NEED_BUS(bus);
         T_Session_Game running(bus.Connect(QStringLiteral("running")), Session_Service_Name(QStringLiteral("xcb"), QStringLiteral(":0")));
-        ASSERT_EQ(running.Start(false), Session_Start::Own);
-        std::vector<bool> forwards;
-        running.Set_Forward([&forwards](bool full_screen) { forwards.push_back(full_screen); });
+        ASSERT_EQ(running.Start(false, {}), Session_Start::Own);
+        Asked forwards;
+        running.Set_Forward([&forwards](const R_Forward_Request &r) { forwards.emplace_back(r.Full_Screen, r.Activation_Token); });
 
         T_Session_Game second(bus.Connect(QStringLiteral("second")),
                               Session_Service_Name(QStringLiteral("xcb"), QString::fromLatin1(c.Second_Display)));
-        EXPECT_EQ(second.Start(c.Second_Full_Screen), c.Expected);
+        EXPECT_EQ(second.Start(c.Second_Full_Screen, QString::fromLatin1(c.Token)), c.Expected);
         EXPECT_EQ(forwards, c.Forwards);
     }
 }
 
 TEST(SessionGame, RequestBeforeTheWindowIsKept)
 {
-    // A start that comes while the running game is still building its window is answered
-    // once the window is there, and only once.
+    // Starts that come while the running game is still building its window are answered
+    // once the window is there, once and together: full screen if any asked, the newest token.
     Private_Bus bus;
     NEED_BUS(bus);
     const QString service = Session_Service_Name(QStringLiteral("xcb"), QStringLiteral(":0"));
     T_Session_Game running(bus.Connect(QStringLiteral("running")), service);
-    ASSERT_EQ(running.Start(false), Session_Start::Own);
+    ASSERT_EQ(running.Start(false, {}), Session_Start::Own);
     T_Session_Game second(bus.Connect(QStringLiteral("second")), service);
-    ASSERT_EQ(second.Start(true), Session_Start::Handed_Over);
+    ASSERT_EQ(second.Start(true, QStringLiteral("first-token")), Session_Start::Handed_Over);
+    T_Session_Game third(bus.Connect(QStringLiteral("third")), service);
+    ASSERT_EQ(third.Start(false, QStringLiteral("second-token")), Session_Start::Handed_Over);
 
-    std::vector<bool> forwards;
-    running.Set_Forward([&forwards](bool full_screen) { forwards.push_back(full_screen); });
-    EXPECT_EQ(forwards, std::vector<bool>{true});
-    running.Set_Forward([&forwards](bool full_screen) { forwards.push_back(full_screen); });
-    EXPECT_EQ(forwards, std::vector<bool>{true});
+    Asked forwards;
+    const auto record = [&forwards](const R_Forward_Request &r) { forwards.emplace_back(r.Full_Screen, r.Activation_Token); };
+    running.Set_Forward(record);
+    EXPECT_EQ(forwards, (Asked{{true, QStringLiteral("second-token")}}));
+    running.Set_Forward(record);
+    EXPECT_EQ(forwards, (Asked{{true, QStringLiteral("second-token")}}));
 }
 
 TEST(SessionGame, WithoutBusEachStartRunsItsOwn)
@@ -118,9 +127,9 @@ TEST(SessionGame, WithoutBusEachStartRunsItsOwn)
     {
         QDBusConnection none = QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/bus"), name);
         T_Session_Game first(none, Session_Service_Name(QStringLiteral("xcb"), QStringLiteral(":0")));
-        EXPECT_EQ(first.Start(false), Session_Start::Own);
+        EXPECT_EQ(first.Start(false, {}), Session_Start::Own);
         T_Session_Game second(none, Session_Service_Name(QStringLiteral("xcb"), QStringLiteral(":0")));
-        EXPECT_EQ(second.Start(false), Session_Start::Own);
+        EXPECT_EQ(second.Start(false, {}), Session_Start::Own);
     }
     QDBusConnection::disconnectFromBus(name);
 }
