@@ -32,16 +32,12 @@ grab() { # weston's window as a PNG
     rytm_grab "$weston_window" "$RYTM_TMP/grab.xwd"
     convert "xwd:$RYTM_TMP/grab.xwd" "$1" || rytm_fail "cannot read the grab"
 }
-# The box of one colour in a picture: x y width height.
-colour_box() {
-    convert "$1" -fill black +opaque "$2" -fill white -opaque "$2" -trim -format '%X %Y %w %h' info: 2>/dev/null | tr -d +
-}
 # Whether the splash is up: a box of its colour as large as the splash (the main window
 # is smaller).
 splash_up() {
     local w h
     grab "$RYTM_TMP/splash.png"
-    read -r _ _ w h <<<"$(colour_box "$RYTM_TMP/splash.png" "#$colour_window")"
+    read -r _ _ w h <<<"$(rytm_colour_box "$RYTM_TMP/splash.png" "#$colour_window")"
     [ -n "$h" ] && [ "$w" -ge $((800 * scale - 2)) ] && [ "$h" -ge $((600 * scale - 2)) ]
 }
 # Waits until the splash has come up and gone: a click while it stands goes to it.
@@ -58,7 +54,7 @@ find_corner() {
     local i box x y w h
     for i in $(seq 1 150); do
         grab "$RYTM_TMP/rules.png"
-        box=$(colour_box "$RYTM_TMP/rules.png" "$header_colour")
+        box=$(rytm_colour_box "$RYTM_TMP/rules.png" "$header_colour")
         read -r x y w h <<<"$box"
         if [ -n "$h" ] && [ $((w - 794 * scale)) -ge -2 ] && [ $((w - 794 * scale)) -le 2 ] \
             && [ $((h - 570 * scale)) -ge -2 ] && [ $((h - 570 * scale)) -le 2 ]; then
@@ -133,7 +129,7 @@ for scale in 1 2; do
         # window at the output's scale, not at the full screen's.
         for i in $(seq 1 100); do
             grab "$RYTM_TMP/back.png"
-            read -r _ _ w _ <<<"$(colour_box "$RYTM_TMP/back.png" "#$colour_count_bar")"
+            read -r _ _ w _ <<<"$(rytm_colour_box "$RYTM_TMP/back.png" "#$colour_count_bar")"
             [ -n "$w" ] && [ "$w" -le $((794 * scale + 2)) ] && break
             sleep 0.1
         done

@@ -155,9 +155,24 @@ pointer_to() {
     rytm_fail "weston does not draw the pointer at ($1, $2)"
 }
 
+# Whether the window on an output is active in a screenshot taken afresh: the title in
+# the middle of the toolkit's title bar above the rules page's header is drawn dark then, light grey
+# while the compositor has yet to give the window the keyboard. A key sent before that
+# is lost.
+window_active_on() {
+    local output=$1 scale=$2 x y ox oy dark
+    screenshot
+    read -r x y _ <<<"$(rytm_colour_box "$shot" "$header_colour" "$output")"
+    [ -n "$y" ] || return 1
+    IFS=+ read -r _ ox oy <<<"$output"
+    dark=$(convert "$shot" -crop "$((300 * scale))x$((20 * scale))+$((ox + x + 250 * scale))+$((oy + y - 25 * scale))" +repage \
+        -colorspace gray -threshold 50% -negate -format '%[fx:round(mean*w*h)]' info:)
+    [ "$dark" -gt 0 ]
+}
+
 # Starts the game with the pointer on an output and checks it there: drawn as the check
-# says, on no other output; F11 fills the output at its scale and F11 again gives the
-# window back as it was. Arguments: the output's name, scale and geometry, the other
+# says, on no other output; once the window has the keyboard, F11 fills the output at its
+# scale and F11 again gives the window back as it was. Arguments: the output's name, scale and geometry, the other
 # output's geometry, the pointer's x on the output, the header's share in full screen,
 # and the check of the window.
 game_on_output() {
@@ -168,6 +183,7 @@ game_on_output() {
     until_shown "$@" \
         || rytm_fail "the window on $name is not drawn at scale $scale ($(header_on "$other") header pixels elsewhere)"
     [ "$(header_on "$other")" = 0 ] || rytm_fail "the rules show beside $name too"
+    rytm_until window_active_on "$output" "$scale" || rytm_fail "the window on $name never becomes active"
     xdotool key F11
     until_shown header_is "$output" "$full_share" || rytm_fail "full screen does not fill $name at its scale"
     xdotool key F11

@@ -301,6 +301,13 @@ rytm_colour_pixels() {
         -format '%[fx:round(mean*w*h)]' info:
 }
 
+# The box that holds every pixel of one colour (#RRGGBB) in a picture file, within an
+# area of it (WxH+X+Y) when one is given: x y width height, nothing when there is none.
+rytm_colour_box() {
+    convert "$1" ${3:+-crop "$3" +repage} -fill black +opaque "$2" -fill white -opaque "$2" -trim \
+        -format '%X %Y %w %h' info: 2>/dev/null | tr -d +
+}
+
 # Weston's screenshot of all its outputs, into a file (weston runs with --debug, which
 # offers the screenshooter). The shooter waits for the outputs' next frame, and one that
 # never comes is given up after a while and asked again; no screenshot at all fails.
