@@ -85,30 +85,26 @@ rytm_free_display() {
 
 # Starts Xvfb (24 bits, 1024 x 768 unless a size is given) at the given dpi and
 # tells Xft the same dpi, which is what the toolkit reads as the screen's logical
-# resolution.
+# resolution. The server takes a free display number itself and writes it down once it
+# listens: a number looked up first could be taken by another test starting at the same
+# moment, and the two would share one server, each getting the other's keys and clicks.
 rytm_start_xvfb() {
-    local dpi=$1 size=${2:-1024x768} n tries
+    local dpi=$1 size=${2:-1024x768} n i
     rytm_need Xvfb xrdb
-    for tries in 1 2 3; do
-        n=$(rytm_free_display) || rytm_fail "no free display number"
-        Xvfb ":$n" -screen 0 "${size}x24" -dpi "$dpi" -noreset -nolisten tcp \
-            >"$RYTM_TMP/xvfb.log" 2>&1 &
-        RYTM_XVFB_PID=$!
-        export DISPLAY=":$n"
-        local i
-        for i in $(seq 1 50); do
-            if xrdb -query >/dev/null 2>&1; then
-                echo "Xft.dpi: $dpi" | xrdb -merge
-                unset QT_QPA_PLATFORM
-                return 0
-            fi
-            kill -0 "$RYTM_XVFB_PID" 2>/dev/null || break
-            sleep 0.1
-        done
-        # Lost the display number to someone else: try the next one.
-        kill "$RYTM_XVFB_PID" 2>/dev/null
-        wait "$RYTM_XVFB_PID" 2>/dev/null
-        RYTM_XVFB_PID=
+    : >"$RYTM_TMP/display"
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -dpi "$dpi" -noreset -nolisten tcp \
+        3>"$RYTM_TMP/display" >"$RYTM_TMP/xvfb.log" 2>&1 &
+    RYTM_XVFB_PID=$!
+    for i in $(seq 1 100); do
+        if read -r n <"$RYTM_TMP/display" && [ -n "$n" ]; then
+            export DISPLAY=":$n"
+            xrdb -query >/dev/null 2>&1 || break
+            echo "Xft.dpi: $dpi" | xrdb -merge
+            unset QT_QPA_PLATFORM
+            return 0
+        fi
+        kill -0 "$RYTM_XVFB_PID" 2>/dev/null || break
+        sleep 0.1
     done
     rytm_fail "Xvfb did not start: $(cat "$RYTM_TMP/xvfb.log")"
 }
