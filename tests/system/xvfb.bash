@@ -13,6 +13,8 @@
 #   rytm_grab "$id" file; rytm_dump_row 30 0 10 790   # a row of colours
 #   rytm_wait_pixel "$id" 10 20 is 611F1F 10 || rytm_fail "..."   # or 'not'
 #   rytm_need_reader; reader has "Szlaczek"   # the accessible tree (screen_reader.py)
+#   rytm_start_sink                  # a null sink of its own the program plays into
+#   rytm_record_start; ...; rytm_record_stop; rytm_sounds_heard   # which sounds, when
 # Everything started here is killed by pid when the script exits.
 
 set -uo pipefail
@@ -33,15 +35,19 @@ RYTM_WESTON_PID=
 RYTM_PROGRAM_PID=
 RYTM_DESKTOP_PIDS=()
 RYTM_EXIT_CODE=
+RYTM_RECORDER_PID=
+RYTM_SINK_MODULE=
 
 rytm_cleanup() {
     local pid
-    for pid in "$RYTM_PROGRAM_PID" "${RYTM_DESKTOP_PIDS[@]}" "$RYTM_XVFB_PID" "$RYTM_WESTON_PID"; do
+    for pid in "$RYTM_PROGRAM_PID" "$RYTM_RECORDER_PID" "${RYTM_DESKTOP_PIDS[@]}" "$RYTM_XVFB_PID" \
+        "$RYTM_WESTON_PID"; do
         if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
             kill "$pid" 2>/dev/null
             wait "$pid" 2>/dev/null
         fi
     done
+    [ -z "$RYTM_SINK_MODULE" ] || timeout 10 pactl unload-module "$RYTM_SINK_MODULE" 2>/dev/null
     rm -rf "$RYTM_TMP"
 }
 trap rytm_cleanup EXIT
@@ -399,4 +405,48 @@ rytm_open_game() {
     rytm_wait_splash_gone || rytm_fail "the splash stays up"
     xdotool mousemove --window "$RYTM_MAIN" 400 300 click 1
     rytm_wait_pixel "$RYTM_MAIN" 400 350 is 611F1F 10 || rytm_fail "the rules did not go away"
+}
+
+# A null sink of the test's own on the sound server, which the programs started after it
+# play into (PULSE_SINK), so that a recording hears them alone; unloaded when the test
+# ends. Skips where no server answers (scripts/test starts one).
+RYTM_RECORD_RATE=8000
+rytm_start_sink() {
+    rytm_need pactl parec
+    timeout 10 pactl info >/dev/null 2>&1 || rytm_skip "no PulseAudio server answers"
+    RYTM_SINK=rytm_screen_$$
+    RYTM_SINK_MODULE=$(timeout 10 pactl load-module module-null-sink sink_name="$RYTM_SINK" \
+        rate=$RYTM_RECORD_RATE channels=1) || rytm_fail "the sound server loads no null sink"
+    export PULSE_SINK=$RYTM_SINK
+}
+
+# Records the sink's monitor until rytm_record_stop, into $RYTM_TMP/heard.raw; returns
+# once samples come (the monitor starts handing them out only after a while).
+# RYTM_RECORD_FROM is the sample the sounds are timed from: the moment it returns.
+rytm_record_start() {
+    local i size=0
+    parec --device="$RYTM_SINK.monitor" --raw --format=s16le --rate=$RYTM_RECORD_RATE --channels=1 \
+        --latency-msec=10 >"$RYTM_TMP/heard.raw" 2>"$RYTM_TMP/parec.log" &
+    RYTM_RECORDER_PID=$!
+    for i in $(seq 1 100); do
+        size=$(stat -c %s "$RYTM_TMP/heard.raw")
+        [ "$size" -gt 0 ] && break
+        kill -0 "$RYTM_RECORDER_PID" 2>/dev/null || rytm_fail "parec does not record: $(cat "$RYTM_TMP/parec.log")"
+        sleep 0.05
+    done
+    [ "$size" -gt 0 ] || rytm_fail "the sink's monitor hands out no samples"
+    RYTM_RECORD_FROM=$((size / 2))
+}
+
+rytm_record_stop() {
+    kill "$RYTM_RECORDER_PID" 2>/dev/null
+    wait "$RYTM_RECORDER_PID" 2>/dev/null
+    RYTM_RECORDER_PID=
+}
+
+# The sounds of the last recording, one a line: its start in seconds from
+# RYTM_RECORD_FROM and the file of the program's sound folder it is (sounds_heard.py).
+rytm_sounds_heard() {
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/sounds_heard.py" "$RYTM_TMP/heard.raw" $RYTM_RECORD_RATE \
+        "$1" "$RYTM_RECORD_FROM"
 }
