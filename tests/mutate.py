@@ -244,6 +244,9 @@ MUTANTS = [
     ("a double click on another place is no press", "app/application.cpp",
      "    return first == control || control->isAncestorOf(first);", "    return true;",
      "Double_Click.TwoPlacesStayTwoClicks"),
+    ("a hidden first press leaves the second a click", "app/application.cpp",
+     "    if (!first || !first->isVisible())\n        return true;", "    if (!first)\n        return true;",
+     "*Double_Click*"),
     # a key held down
     ("a press at once after its release acts", "view/held_key.cpp",
      "return !(follows_release && time - Released_At <= Repeat_Gap_Ms);", "return true;",
