@@ -106,10 +106,21 @@ TEST_P(Double_Click_Test, OneActionOnEveryControl)
         std::function<QWidget *(Window &)> Control;
         std::function<void(Window &)> Check;  // the records after one click
         int Sounds;                           // asked for by one click; -1: not looked at
+        // Where the presses land: over the centre of this control (beneath the control
+        // clicked, for the rules page), or the clicked control's own centre.
+        std::function<QWidget *(Window &)> Over = nullptr;
     };
     int before = 0;
     bool down_before = false;
     const auto nothing = [](Window &) {};
+    const auto open_rules = [](Window &w) { w.Player.Click(w.Form.tb_Help); };
+    const auto rules_page = [](Window &w) { return static_cast<QWidget *>(w.Form.i_Help); };
+    const auto rules_gone = [](Window &w) {
+        EXPECT_TRUE(w.Form._Help->isHidden()) << "put away and brought back";
+        EXPECT_EQ(w.Form.Game.State, Game_State::None) << "the second press started a game";
+        EXPECT_EQ(w.Form.G_Level.B_Level, 0) << "the second press chose a level";
+        EXPECT_FALSE(w.Form.tb_Warm_Play->Down()) << "the second press switched the mode";
+    };
     const Case cases[] = {
         {"a covered border place",
          [&](Window &w) {
@@ -171,6 +182,14 @@ TEST_P(Double_Click_Test, OneActionOnEveryControl)
          },
          -1},
         {"the logo", nothing, [](Window &w) { return static_cast<QWidget *>(w.Form.i_Logo); }, nothing, -1},
+        // The page lies over the whole window; the first press puts it away, and the
+        // second, which comes where Start, a level or the mode lay under it, is no click.
+        {"the rules page over Start", open_rules, rules_page, rules_gone, 0,
+         [](Window &w) { return static_cast<QWidget *>(w.Form.tb_Start); }},
+        {"the rules page over a level button", open_rules, rules_page, rules_gone, 0,
+         [](Window &w) { return static_cast<QWidget *>(w.Form.Level_Button[3]); }},
+        {"the rules page over the mode button", open_rules, rules_page, rules_gone, 0,
+         [](Window &w) { return static_cast<QWidget *>(w.Form.tb_Warm_Play); }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.What);
@@ -182,7 +201,12 @@ TEST_P(Double_Click_Test, OneActionOnEveryControl)
         const std::unique_ptr<QSignalSpy> clicks = Spy_Clicks(control);
         ASSERT_TRUE(clicks);
         QSignalSpy sounds(&w.Form, &T_Form::Sound_Requested);
-        Double_Click(control, finger);
+        if (c.Over) {
+            const QWidget *over = c.Over(w);
+            Double_Click(control, finger, control->mapFrom(&w.Form, over->mapTo(&w.Form, over->rect().center())));
+        } else {
+            Double_Click(control, finger);
+        }
         EXPECT_EQ(clicks->count(), 1);
         c.Check(w);
         if (c.Sounds >= 0) {

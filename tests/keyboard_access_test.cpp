@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <set>
 #include <string>
 #include <utility>
@@ -601,6 +602,95 @@ TEST_F(Keyboard_Game, A_Held_Key_Presses_Once)
     for (int repeat = 0; repeat < 5; ++repeat)
         Send_Key(f, Qt::Key_F1, Qt::NoModifier, true);
     EXPECT_FALSE(f._Help->isHidden());
+}
+
+namespace {
+
+// One key event as the window system hands it to the window: its own time in ms, and
+// the toolkit's flag of a repeat.
+struct Delivered {
+    QEvent::Type Type;
+    std::uint64_t At;
+    bool Flagged;
+};
+
+// A Space held 2 s under X11's own repeat (660 ms, then 25 a second), as a window logged
+// it: the toolkit flags each pair of release and press, but misses one pair, which comes
+// as a real release and a real press 1 ms apart.
+std::vector<Delivered> Held_Two_Seconds()
+{
+    std::vector<Delivered> held{{QEvent::KeyPress, 1000, false}};
+    for (std::uint64_t at = 1660; at < 3000; at += 40) {
+        const bool missed = at == 2300;
+        held.push_back({QEvent::KeyRelease, at, !missed});
+        held.push_back({QEvent::KeyPress, at + (missed ? 1 : 0), !missed});
+    }
+    held.push_back({QEvent::KeyRelease, 3005, false});
+    return held;
+}
+
+// The same hold on Wayland, where the toolkit makes the repeats itself: every pair
+// flagged, and dated by the press it repeats.
+std::vector<Delivered> Held_Two_Seconds_On_Wayland()
+{
+    std::vector<Delivered> held{{QEvent::KeyPress, 1000, false}};
+    for (std::uint64_t at = 1660; at < 3000; at += 40) {
+        held.push_back({QEvent::KeyRelease, 1000, true});
+        held.push_back({QEvent::KeyPress, 1000, true});
+    }
+    held.push_back({QEvent::KeyRelease, 3005, false});
+    return held;
+}
+
+void Deliver(QWindow *window, Qt::Key key, const std::vector<Delivered> &events)
+{
+    for (const Delivered &e : events) {
+        QKeyEvent event(e.Type, key, Qt::NoModifier, QString(), e.Flagged);
+        event.setTimestamp(e.At);
+        QApplication::sendEvent(window, &event);
+    }
+}
+
+} // namespace
+
+// A key held down acts once, as the window system really delivers it: a press that comes
+// at once after the same key's release is a repeat, whatever the toolkit's flag says.
+TEST_F(Keyboard_Game, A_Held_Key_Acts_Once_As_Delivered)
+{
+    struct Case {
+        const char *What;
+        bool Rules_Up; // the rules shown when the key goes down
+        Qt::Key Key;
+        std::vector<Delivered> (*Hold)();
+        int Want_State;
+        bool Want_Rules;
+        std::size_t Want_Sounds;
+    };
+    const Case cases[] = {
+        {"Space on Start", false, Qt::Key_Space, Held_Two_Seconds, Game_State::Warm_Up, false, 1},
+        {"Enter on Start", false, Qt::Key_Enter, Held_Two_Seconds, Game_State::Warm_Up, false, 1},
+        {"Space on the rules", true, Qt::Key_Space, Held_Two_Seconds, Game_State::None, false, 0},
+        {"F1 opens the rules", false, Qt::Key_F1, Held_Two_Seconds, Game_State::None, true, 0},
+        {"Space on Start on Wayland", false, Qt::Key_Space, Held_Two_Seconds_On_Wayland, Game_State::Warm_Up, false,
+         1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.What);
+        SetUp(); // a window of its own for each case
+        T_Form &f = *form;
+        f.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        keys->Key(Qt::Key_Escape);
+        ASSERT_EQ(f.Keyboard()->Marked(), f.tb_Start);
+        if (c.Rules_Up)
+            keys->Key(Qt::Key_F1);
+        std::vector<int> heard;
+        QObject::connect(&f, &T_Form::Sound_Requested, [&heard](int id) { heard.push_back(id); });
+        Deliver(f.windowHandle(), c.Key, c.Hold());
+        EXPECT_EQ(f.Game.State, c.Want_State);
+        EXPECT_EQ(!f._Help->isHidden(), c.Want_Rules);
+        EXPECT_EQ(heard.size(), c.Want_Sounds);
+    }
 }
 
 namespace {

@@ -244,6 +244,16 @@ MUTANTS = [
     ("a double click on another place is no press", "app/application.cpp",
      "    return first == control || control->isAncestorOf(first);", "    return true;",
      "Double_Click.TwoPlacesStayTwoClicks"),
+    ("a hidden first press leaves the second a click", "app/application.cpp",
+     "    if (!first || !first->isVisible())\n        return true;", "    if (!first)\n        return true;",
+     "*Double_Click*"),
+    # a key held down
+    ("a press at once after its release acts", "view/held_key.cpp",
+     "return !(follows_release && time - Released_At <= Repeat_Gap_Ms);", "return true;",
+     "Held_Keys.*:Keyboard_Game.*"),
+    ("the game's keys leave their releases unseen", "view/keyboard.cpp",
+     "    if (type == QEvent::KeyRelease)\n        return Key_Released(static_cast<const QKeyEvent &>(*event));\n",
+     "", "Keyboard_Game.*"),
     ("a second start runs its own game", "app/session_game.cpp",
      "ReplyMessage ? Session_Start::Handed_Over", "ReplyMessage ? Session_Start::Own", "SessionGame.*"),
     # tables

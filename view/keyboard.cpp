@@ -89,10 +89,16 @@ bool Is_Press(int key)
 }
 
 // Keys that act once per press, as a button clicks once however long it is held:
-// their auto-repeat is swallowed. Only the moves of the mark repeat.
+// their repeats are swallowed (Held_Keys tells them). Only the moves of the mark repeat.
 bool Acts_Once(int key)
 {
     return Is_Press(key) || key == Qt::Key_Escape || key == Qt::Key_F1;
+}
+
+// Combinations with Ctrl or Alt are not game keys.
+bool Game_Key(const QKeyEvent &event)
+{
+    return !(event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier));
 }
 
 int Centre_X(const QWidget *control, const QWidget *form)
@@ -202,11 +208,13 @@ bool Keyboard_Play::Activate(QWidget *control)
 bool Keyboard_Play::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
-    if (type != QEvent::KeyPress && type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick
-        && type != QEvent::Wheel)
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::MouseButtonPress
+        && type != QEvent::MouseButtonDblClick && type != QEvent::Wheel)
         return false;
     if (!watched->isWidgetType() || static_cast<QWidget *>(watched)->window() != &Form)
         return false;
+    if (type == QEvent::KeyRelease)
+        return Key_Released(static_cast<const QKeyEvent &>(*event));
     // An error box keeps the game from the child until it is closed, keys included.
     if (const QMessageBox *box = Form.Error_Box(); type == QEvent::KeyPress && box && box->isVisible())
         return true;
@@ -216,12 +224,22 @@ bool Keyboard_Play::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
+bool Keyboard_Play::Key_Released(const QKeyEvent &event)
+{
+    const int key = event.key();
+    if (!Game_Key(event) || !Acts_Once(key))
+        return false;
+    Held.Release(key, event.timestamp());
+    // The game took the press: no control takes the release for the end of a click.
+    return true;
+}
+
 bool Keyboard_Play::Key(const QKeyEvent &event)
 {
-    if (event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))
-        return false; // combinations with Ctrl or Alt are not game keys
+    if (!Game_Key(event))
+        return false;
     const int key = event.key();
-    if (event.isAutoRepeat() && Acts_Once(key))
+    if (Acts_Once(key) && !Held.Press(key, event.timestamp(), event.isAutoRepeat()))
         return true; // a held key has already done its press
     const bool press = Is_Press(key);
     if (!Form._Help->isHidden()) {

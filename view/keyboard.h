@@ -7,6 +7,8 @@
 // gets a line that names the keys, and the mark moves over its language choice.
 #pragma once
 
+#include "view/held_key.h"
+
 #include <QObject>
 #include <QList>
 
@@ -65,6 +67,7 @@ public:
 
 private:
     bool Key(const QKeyEvent &event);
+    bool Key_Released(const QKeyEvent &event);
     void Move_Within(int step);
     void Move_Zone(int step, bool keep_column);
     void Go_To(Key_Zone zone, int index);
@@ -81,6 +84,7 @@ private:
     int Language_At = 0;
     bool On_Choice = false; // the mark stands on the language choice of the rules
     bool Shown = false;
+    Held_Keys Held; // tells the child's presses from the repeats of a key held down
 };
 
 } // namespace rytm

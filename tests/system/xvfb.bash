@@ -13,6 +13,8 @@
 #   rytm_grab "$id" file; rytm_dump_row 30 0 10 790   # a row of colours
 #   rytm_wait_pixel "$id" 10 20 is 611F1F 10 || rytm_fail "..."   # or 'not'
 #   rytm_need_reader; reader has "Szlaczek"   # the accessible tree (screen_reader.py)
+#   rytm_start_sink                  # a null sink of its own the program plays into
+#   rytm_record_start; ...; rytm_record_stop; rytm_sounds_heard   # which sounds, when
 # Everything started here is killed by pid when the script exits.
 
 set -uo pipefail
@@ -33,15 +35,19 @@ RYTM_WESTON_PID=
 RYTM_PROGRAM_PID=
 RYTM_DESKTOP_PIDS=()
 RYTM_EXIT_CODE=
+RYTM_RECORDER_PID=
+RYTM_SINK_MODULE=
 
 rytm_cleanup() {
     local pid
-    for pid in "$RYTM_PROGRAM_PID" "${RYTM_DESKTOP_PIDS[@]}" "$RYTM_XVFB_PID" "$RYTM_WESTON_PID"; do
+    for pid in "$RYTM_PROGRAM_PID" "$RYTM_RECORDER_PID" "${RYTM_DESKTOP_PIDS[@]}" "$RYTM_XVFB_PID" \
+        "$RYTM_WESTON_PID"; do
         if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
             kill "$pid" 2>/dev/null
             wait "$pid" 2>/dev/null
         fi
     done
+    [ -z "$RYTM_SINK_MODULE" ] || timeout 10 pactl unload-module "$RYTM_SINK_MODULE" 2>/dev/null
     rm -rf "$RYTM_TMP"
 }
 trap rytm_cleanup EXIT
@@ -85,30 +91,26 @@ rytm_free_display() {
 
 # Starts Xvfb (24 bits, 1024 x 768 unless a size is given) at the given dpi and
 # tells Xft the same dpi, which is what the toolkit reads as the screen's logical
-# resolution.
+# resolution. The server takes a free display number itself and writes it down once it
+# listens: a number looked up first could be taken by another test starting at the same
+# moment, and the two would share one server, each getting the other's keys and clicks.
 rytm_start_xvfb() {
-    local dpi=$1 size=${2:-1024x768} n tries
+    local dpi=$1 size=${2:-1024x768} n i
     rytm_need Xvfb xrdb
-    for tries in 1 2 3; do
-        n=$(rytm_free_display) || rytm_fail "no free display number"
-        Xvfb ":$n" -screen 0 "${size}x24" -dpi "$dpi" -noreset -nolisten tcp \
-            >"$RYTM_TMP/xvfb.log" 2>&1 &
-        RYTM_XVFB_PID=$!
-        export DISPLAY=":$n"
-        local i
-        for i in $(seq 1 50); do
-            if xrdb -query >/dev/null 2>&1; then
-                echo "Xft.dpi: $dpi" | xrdb -merge
-                unset QT_QPA_PLATFORM
-                return 0
-            fi
-            kill -0 "$RYTM_XVFB_PID" 2>/dev/null || break
-            sleep 0.1
-        done
-        # Lost the display number to someone else: try the next one.
-        kill "$RYTM_XVFB_PID" 2>/dev/null
-        wait "$RYTM_XVFB_PID" 2>/dev/null
-        RYTM_XVFB_PID=
+    : >"$RYTM_TMP/display"
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -dpi "$dpi" -noreset -nolisten tcp \
+        3>"$RYTM_TMP/display" >"$RYTM_TMP/xvfb.log" 2>&1 &
+    RYTM_XVFB_PID=$!
+    for i in $(seq 1 100); do
+        if read -r n <"$RYTM_TMP/display" && [ -n "$n" ]; then
+            export DISPLAY=":$n"
+            xrdb -query >/dev/null 2>&1 || break
+            echo "Xft.dpi: $dpi" | xrdb -merge
+            unset QT_QPA_PLATFORM
+            return 0
+        fi
+        kill -0 "$RYTM_XVFB_PID" 2>/dev/null || break
+        sleep 0.1
     done
     rytm_fail "Xvfb did not start: $(cat "$RYTM_TMP/xvfb.log")"
 }
@@ -410,4 +412,48 @@ rytm_open_game() {
     rytm_wait_splash_gone || rytm_fail "the splash stays up"
     xdotool mousemove --window "$RYTM_MAIN" 400 300 click 1
     rytm_wait_pixel "$RYTM_MAIN" 400 350 is 611F1F 10 || rytm_fail "the rules did not go away"
+}
+
+# A null sink of the test's own on the sound server, which the programs started after it
+# play into (PULSE_SINK), so that a recording hears them alone; unloaded when the test
+# ends. Skips where no server answers (scripts/test starts one).
+RYTM_RECORD_RATE=8000
+rytm_start_sink() {
+    rytm_need pactl parec
+    timeout 10 pactl info >/dev/null 2>&1 || rytm_skip "no PulseAudio server answers"
+    RYTM_SINK=rytm_screen_$$
+    RYTM_SINK_MODULE=$(timeout 10 pactl load-module module-null-sink sink_name="$RYTM_SINK" \
+        rate=$RYTM_RECORD_RATE channels=1) || rytm_fail "the sound server loads no null sink"
+    export PULSE_SINK=$RYTM_SINK
+}
+
+# Records the sink's monitor until rytm_record_stop, into $RYTM_TMP/heard.raw; returns
+# once samples come (the monitor starts handing them out only after a while).
+# RYTM_RECORD_FROM is the sample the sounds are timed from: the moment it returns.
+rytm_record_start() {
+    local i size=0
+    parec --device="$RYTM_SINK.monitor" --raw --format=s16le --rate=$RYTM_RECORD_RATE --channels=1 \
+        --latency-msec=10 >"$RYTM_TMP/heard.raw" 2>"$RYTM_TMP/parec.log" &
+    RYTM_RECORDER_PID=$!
+    for i in $(seq 1 100); do
+        size=$(stat -c %s "$RYTM_TMP/heard.raw")
+        [ "$size" -gt 0 ] && break
+        kill -0 "$RYTM_RECORDER_PID" 2>/dev/null || rytm_fail "parec does not record: $(cat "$RYTM_TMP/parec.log")"
+        sleep 0.05
+    done
+    [ "$size" -gt 0 ] || rytm_fail "the sink's monitor hands out no samples"
+    RYTM_RECORD_FROM=$((size / 2))
+}
+
+rytm_record_stop() {
+    kill "$RYTM_RECORDER_PID" 2>/dev/null
+    wait "$RYTM_RECORDER_PID" 2>/dev/null
+    RYTM_RECORDER_PID=
+}
+
+# The sounds of the last recording, one a line: its start in seconds from
+# RYTM_RECORD_FROM and the file of the program's sound folder it is (sounds_heard.py).
+rytm_sounds_heard() {
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/sounds_heard.py" "$RYTM_TMP/heard.raw" $RYTM_RECORD_RATE \
+        "$1" "$RYTM_RECORD_FROM"
 }
