@@ -89,10 +89,11 @@ bool Is_Press(int key)
 }
 
 // Keys that act once per press, as a button clicks once however long it is held:
-// their repeats are swallowed (Held_Keys tells them). Only the moves of the mark repeat.
+// their repeats are swallowed (Held_Keys tells them). Only the moves of the mark repeat;
+// F11 held would turn full screen on and off 25 times a second.
 bool Acts_Once(int key)
 {
-    return Is_Press(key) || key == Qt::Key_Escape || key == Qt::Key_F1;
+    return Is_Press(key) || key == Qt::Key_Escape || key == Qt::Key_F1 || key == Qt::Key_F11;
 }
 
 // Combinations with Ctrl or Alt are not game keys.
@@ -208,13 +209,21 @@ bool Keyboard_Play::Activate(QWidget *control)
 bool Keyboard_Play::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
-    if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::MouseButtonPress
-        && type != QEvent::MouseButtonDblClick && type != QEvent::Wheel)
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride
+        && type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::Wheel)
         return false;
     if (!watched->isWidgetType() || static_cast<QWidget *>(watched)->window() != &Form)
         return false;
     if (type == QEvent::KeyRelease)
         return Key_Released(static_cast<const QKeyEvent &>(*event));
+    // A shortcut's key (F11) is asked of the window before the shortcut acts: a repeat is
+    // kept from the shortcut, and its press then swallowed as any repeat is.
+    if (type == QEvent::ShortcutOverride) {
+        if (!Repeat(static_cast<const QKeyEvent &>(*event)))
+            return false;
+        event->accept();
+        return true;
+    }
     // An error box keeps the game from the child until it is closed, keys included.
     if (const QMessageBox *box = Form.Error_Box(); type == QEvent::KeyPress && box && box->isVisible())
         return true;
@@ -222,6 +231,12 @@ bool Keyboard_Play::eventFilter(QObject *watched, QEvent *event)
         return Key(static_cast<const QKeyEvent &>(*event));
     Hide_Mark(); // the mouse is in use: the mark goes until the next key
     return false;
+}
+
+bool Keyboard_Play::Repeat(const QKeyEvent &event) const
+{
+    const int key = event.key();
+    return Game_Key(event) && Acts_Once(key) && !Held.Press(key, event.timestamp(), event.isAutoRepeat());
 }
 
 bool Keyboard_Play::Key_Released(const QKeyEvent &event)
@@ -239,7 +254,7 @@ bool Keyboard_Play::Key(const QKeyEvent &event)
     if (!Game_Key(event))
         return false;
     const int key = event.key();
-    if (Acts_Once(key) && !Held.Press(key, event.timestamp(), event.isAutoRepeat()))
+    if (Repeat(event))
         return true; // a held key has already done its press
     const bool press = Is_Press(key);
     if (!Form._Help->isHidden()) {

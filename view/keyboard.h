@@ -68,6 +68,8 @@ public:
 private:
     bool Key(const QKeyEvent &event);
     bool Key_Released(const QKeyEvent &event);
+    // Whether a press of a key that acts once is the repeat of the key held down.
+    bool Repeat(const QKeyEvent &event) const;
     void Move_Within(int step);
     void Move_Zone(int step, bool keep_column);
     void Go_To(Key_Zone zone, int index);

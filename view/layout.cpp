@@ -739,6 +739,7 @@ void T_Form::Wire_Events()
     // F11 wherever the focus is, the rules up or not.
     auto *full_screen = new QShortcut(QKeySequence(Qt::Key_F11), this);
     full_screen->setContext(Qt::ApplicationShortcut);
+    full_screen->setAutoRepeat(false); // held, it acts once (and keyboard.cpp tells the repeats it is not told of)
     connect(full_screen, &QShortcut::activated, this, [this] { Set_Full_Screen(!Full_Screen); });
     // A finger beside a cell reaches it.
     new Touch_Reach_Filter(p_Images, QList<QWidget *>(Border_Cell.begin(), Border_Cell.end()));

@@ -2,10 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A key held down acts once, as the X server's own repeat really sends it (660 ms, then
 # 25 a second): Space held 2 s on the rules page, on Start and on the know button, and
-# Enter on a strip place that answers right, each ten times. Each hold does what one
-# press does, and its sound is heard once: the rules go and no game starts; a game starts
-# with its start sound alone; the know button asks the questions; one question is
-# answered right, with the sound of a right answer alone.
+# Enter on a strip place that answers right, each ten times, and F11 four times. Each
+# hold does what one press does, and its sound is heard once: the rules go and no game
+# starts; a game starts with its start sound alone; the know button asks the questions;
+# one question is answered right, with the sound of a right answer alone; full screen
+# comes once and stays.
 # Usage: held_key.sh <path-to-rytmownik> <build-dir>
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/session_bus.bash"
@@ -155,6 +156,29 @@ while [ $run -lt $runs ]; do
 done
 passed+=("strip answer $runs/$runs")
 echo "strip answer: $runs of $runs ($SECONDS s)"
+
+# F11 held takes the screen once and keeps it (a repeat would give the window back, and
+# take the screen again, 25 times a second); F11 pressed again gives the window back.
+what="F11 held"
+full_size=1024x768
+for run in 1 2 3 4; do
+    xdotool keydown F11
+    rytm_wait_window '^Rytmownik$' $full_size 5 >/dev/null
+    # Looked at five times a second while the key is down: the window keeps the screen.
+    for _ in $(seq 1 8); do
+        sleep 0.2
+        rytm_find_window '^Rytmownik$' $full_size >/dev/null \
+            || rytm_fail "$what, run $run: the window gave the screen back while the key was down"
+    done
+    xdotool keyup F11
+    sleep $after_s
+    rytm_find_window '^Rytmownik$' $full_size >/dev/null \
+        || rytm_fail "$what, run $run: the window does not keep the screen after the hold"
+    keys F11
+    main=$(rytm_wait_window '^Rytmownik$' 794x570 10) || rytm_fail "F11 does not give the window back"
+done
+passed+=("F11 4/4")
+echo "F11: 4 of 4 ($SECONDS s)"
 
 kill -0 "$RYTM_PROGRAM_PID" 2>/dev/null || rytm_fail "the program ended by itself"
 echo "PASS (held keys acted once: ${passed[*]})"
