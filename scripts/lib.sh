@@ -68,6 +68,12 @@ RYTM_ASSET_PACKAGES=(
     fonts-noto-color-emoji
 )
 
+# The locales the suite runs the program and the screen reader in, one for each
+# language of the game; a fresh system has none but C.UTF-8.
+RYTM_TEST_LOCALES=(
+    pl_PL.UTF-8 uk_UA.UTF-8 en_US.UTF-8
+)
+
 case $RYTM_RELEASE_LISTS in
     bookworm | trixie) ;;
     *)
@@ -114,6 +120,32 @@ rytm_install_packages() {
     echo "Installing: ${missing[*]}"
     rytm_as_root apt-get update -qq
     DEBIAN_FRONTEND=noninteractive rytm_as_root apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# Generates the locales given (as named in /etc/locale.gen: pl_PL.UTF-8) that the
+# system does not have yet, through locale-gen of the locales package.
+rytm_generate_locales() {
+    local locale missing=() have
+    have=$(locale -a 2>/dev/null | tr '[:upper:]' '[:lower:]' | sed 's/utf-8$/utf8/')
+    for locale in "$@"; do
+        local short
+        short=$(tr '[:upper:]' '[:lower:]' <<<"$locale" | sed 's/utf-8$/utf8/')
+        grep -qxF "$short" <<<"$have" || missing+=("$locale")
+    done
+    [ "${#missing[@]}" -eq 0 ] && return 0
+    echo "Generating the locales: ${missing[*]}"
+    for locale in "${missing[@]}"; do
+        # Uncommented where the list has the line, added where it has none.
+        rytm_as_root sed -i -E "s/^# *($locale UTF-8)\$/\1/" /etc/locale.gen
+        grep -qxF "$locale UTF-8" /etc/locale.gen || echo "$locale UTF-8" | rytm_as_root tee -a /etc/locale.gen >/dev/null
+    done
+    rytm_as_root locale-gen
+}
+
+# What scripts/test needs before it builds: the packages and the locales.
+rytm_install_test_needs() {
+    rytm_install_packages "${RYTM_BUILD_PACKAGES[@]}" "${RYTM_TEST_PACKAGES[@]}"
+    rytm_generate_locales "${RYTM_TEST_LOCALES[@]}"
 }
 
 # ccache (used by the build when installed) names the files by their paths relative to
