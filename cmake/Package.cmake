@@ -28,7 +28,7 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # the fonts the window is drawn with and Qt's Wayland plugin (loaded, not linked: the game
 # runs as a Wayland client where the desktop is Wayland) are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-liberation, qt6-wayland")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-dejavu-extra, fonts-liberation, qt6-wayland")
 
 # `package_source` packs the tree without build output and version control.
 set(CPACK_SOURCE_GENERATOR TGZ)

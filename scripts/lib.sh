@@ -39,7 +39,7 @@ RYTM_BUILD_PACKAGES=(
     qt6-base-dev qt6-qpa-plugins qt6-wayland libgl-dev
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libpng-dev zlib1g-dev libpulse-dev libsndfile1-dev libsamplerate0-dev libxcb1-dev
-    fonts-dejavu-core fonts-liberation
+    fonts-dejavu-core fonts-dejavu-extra fonts-liberation
 )
 # To build the Debian package (dpkg-shlibdeps and file work out its library Depends).
 RYTM_PACKAGE_PACKAGES=(
