@@ -168,7 +168,17 @@ game_on_output() {
     until_shown "$@" \
         || rytm_fail "the window on $name is not drawn at scale $scale ($(header_on "$other") header pixels elsewhere)"
     [ "$(header_on "$other")" = 0 ] || rytm_fail "the rules show beside $name too"
-    xdotool key F11
+    # Weston gives a new window the keyboard a moment after it is drawn, and a key before
+    # that reaches no one: F11 is pressed again while the screen has not been taken.
+    local try
+    for try in 1 2 3; do
+        xdotool key F11
+        for _ in $(seq 1 6); do
+            screenshot
+            header_is "$output" "$full_share" >/dev/null && break 2
+            sleep 0.5
+        done
+    done
     until_shown header_is "$output" "$full_share" || rytm_fail "full screen does not fill $name at its scale"
     xdotool key F11
     until_shown "$@" || rytm_fail "F11 did not give the window back at scale $scale"
