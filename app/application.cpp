@@ -3,9 +3,11 @@
 
 #include "assets/errors.h"
 #include "game/uGame.h"
+#include "view/touch.h"
 
 #include <QMouseEvent>
 #include <QPointer>
+#include <QStyleHints>
 #include <QThread>
 #include <QWidget>
 
@@ -28,9 +30,10 @@ thread_local int Loop_Depth = 0;
 thread_local bool In_Hook = false;
 // Only the user-interface thread runs the hook; worker threads keep their events.
 thread_local bool Is_Ui_Thread = false;
-// The control that took the last mouse press, passed on or not: a double click is one
-// action on it.
+// The control that took the last mouse press, passed on or not, and where on the screen:
+// a double click is one action on it.
 QPointer<QWidget> First_Press;
+QPointF First_Press_At;
 
 struct R_Flag_Scope {
     explicit R_Flag_Scope(bool &flag) : Flag(flag) { Flag = true; }
@@ -87,13 +90,16 @@ bool T_Application::notify(QObject *receiver, QEvent *event)
             auto *control = static_cast<QWidget *>(receiver);
             if (event->type() == QEvent::MouseButtonPress) {
                 First_Press = control;
-            } else if (event->type() == QEvent::MouseButtonDblClick && !Second_Press_Of(control)) {
+                First_Press_At = static_cast<const QMouseEvent &>(*event).globalPosition();
+            } else if (event->type() == QEvent::MouseButtonDblClick
+                       && !Second_Press_Of(control, static_cast<const QMouseEvent &>(*event))) {
                 const auto &twice = static_cast<const QMouseEvent &>(*event);
                 QMouseEvent press(QEvent::MouseButtonPress, twice.position(), twice.scenePosition(),
                                   twice.globalPosition(), twice.button(), twice.buttons(), twice.modifiers(),
                                   twice.pointingDevice());
                 press.setTimestamp(twice.timestamp());
                 First_Press = control;
+                First_Press_At = twice.globalPosition();
                 const bool taken = notify(receiver, &press);
                 event->setAccepted(press.isAccepted());
                 return taken;
@@ -150,8 +156,12 @@ int T_Application::Hint_Hide_Pause()
     return Hint_Pause_Ms;
 }
 
-bool T_Application::Second_Press_Of(const QWidget *control)
+bool T_Application::Second_Press_Of(const QWidget *control, const QMouseEvent &twice)
 {
+    const QStyleHints *hints = QGuiApplication::styleHints();
+    const int distance = From_Touch(twice) ? hints->touchDoubleTapDistance() : hints->mouseDoubleClickDistance();
+    if ((twice.globalPosition() - First_Press_At).manhattanLength() > distance)
+        return false;
     const QWidget *first = First_Press;
     if (!first || !first->isVisible())
         return true;

@@ -6,6 +6,8 @@
 
 #include <QApplication>
 
+class QMouseEvent;
+
 namespace rytm {
 
 class T_Form;
@@ -38,12 +40,14 @@ public:
     static void Set_Hint_Hide_Pause(int ms);
     static int Hint_Hide_Pause();
 
-    // Whether a double click (or double tap) on `control` is the second press of a click
-    // already made there, and so no action of its own: true when the first press went to
-    // the control or to one inside it, or when what it pressed has gone from the screen
-    // (a click that closed the rules page). A double click that lands on another control
-    // is that control's first press.
-    static bool Second_Press_Of(const QWidget *control);
+    // Whether a double click (or double tap) `twice` on `control` is the second press of a
+    // click already made there, and so no action of its own: true when it lands as near
+    // the first press as a double click may (the desktop's double-click distance, or its
+    // double-tap distance for a finger) and the first press went to the control or to
+    // one inside it, or what it pressed has gone from the screen (a click that closed the
+    // rules page). A double click that lands on another control, or farther away, is a
+    // first press: Qt 6.8 makes a double click of two quick taps wherever they land.
+    static bool Second_Press_Of(const QWidget *control, const QMouseEvent &twice);
 };
 
 } // namespace rytm

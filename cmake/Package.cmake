@@ -24,12 +24,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The libraries linked (Qt, libpng, libpulse, libsndfile, libsamplerate) come from
-# dpkg-shlibdeps; the fonts the window is drawn with and Qt's Wayland plugin (loaded, not
-# linked: the game runs as a Wayland client where the desktop is Wayland) are named here,
-# and so is the private ABI of the very Qt it was built with (app/screen_scale.cpp), so
-# that an upgrade of Qt cannot leave a game that misdraws.
+# dpkg-shlibdeps, under the names and versions of the release the package is built on;
+# the fonts the window is drawn with and Qt's Wayland plugin (loaded, not linked: the game
+# runs as a Wayland client where the desktop is Wayland) are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-liberation, qt6-wayland, qt6-base-abi (= ${Qt6_VERSION})")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-dejavu-extra, fonts-liberation, qt6-wayland")
 
 # `package_source` packs the tree without build output and version control.
 set(CPACK_SOURCE_GENERATOR TGZ)

@@ -29,6 +29,17 @@ struct Class_Key {
     int Size = 0;
 };
 
+// Sorts the first `count` (at most Max_Letters) of a word's entries by insertion, which
+// is what std::sort does with so few; its paths for long ranges, which the optimiser
+// cannot rule out here, made GCC 14 see subscripts past these arrays.
+template <typename T>
+constexpr void sort_first(T (&entries)[Max_Letters], int count)
+{
+    for (int i = 1; i < count; ++i)
+        for (int j = i; j > 0 && entries[j] < entries[j - 1]; --j)
+            std::swap(entries[j], entries[j - 1]);
+}
+
 constexpr bool is_primitive(const Word &w)
 {
     for (int d = 1; d < w.Period; ++d) {
@@ -66,7 +77,7 @@ constexpr Class_Key key_of(const Word &w)
     key.Size = w.Letter_Count;
     for (int i = 0; i < w.Period; ++i)
         ++key.Parts[w.Letters[i] - 'A'];
-    std::sort(key.Parts, key.Parts + key.Size);
+    sort_first(key.Parts, key.Size);
     return key;
 }
 
@@ -157,7 +168,7 @@ constexpr Catalogue_Tables Derive_Catalogue()
                 w.Class = c;
         for (int j = 0; j < w.Period; ++j)
             w.Sorted[j] = w.Letters[j];
-        std::sort(w.Sorted, w.Sorted + w.Period);
+        sort_first(w.Sorted, w.Period);
         kept.push_back(w);
     }
     std::sort(kept.begin(), kept.end(), before);

@@ -249,3 +249,26 @@ TEST(Double_Click, TwoPlacesStayTwoClicks)
     EXPECT_EQ(first_clicks.count(), 1);
     EXPECT_EQ(second_clicks.count(), 1) << "the second place's press was taken as a double click";
 }
+
+// A double click that lands farther from the first press than a double click may is a
+// press of its own, by mouse or by finger (Qt 6.8 makes a double click of two quick taps
+// wherever they land): right after the click that put the rules page away, a press on
+// Start starts a game. Sent to Start as the toolkit gives it, after the fixture's click.
+TEST(Double_Click, FarFromTheFirstPressIsAPressOfItsOwn)
+{
+    const QPointingDevice *const devices[] = {QPointingDevice::primaryPointingDevice(), Finger()};
+    for (const QPointingDevice *device : devices) {
+        SCOPED_TRACE(device->name().toStdString());
+        Window w;
+        T_Picture_Button *start = w.Form.tb_Start;
+        const QPointF at = start->rect().center();
+        const QPointF global = start->mapToGlobal(at);
+        const QPointF scene = start->mapTo(start->window(), at);
+        for (const QEvent::Type type : {QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, at, scene, global, Qt::LeftButton,
+                              type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, {}, device);
+            QCoreApplication::sendEvent(start, &event);
+        }
+        EXPECT_EQ(w.Form.Game.State, Game_State::Warm_Up) << "the press on Start was taken as the rules page's second";
+    }
+}

@@ -828,7 +828,9 @@ TEST_F(Keyboard_Game, What_Happens_Is_Announced)
     ASSERT_NE(announcer, nullptr);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(announcer)->role(), QAccessible::Notification);
     // It shows for each text, and is hidden again right after: it is drawn nowhere, so
-    // it must not stay among the controls the screen shows.
+    // it must not stay among the controls the screen shows. From Qt 6.8 the text is an
+    // announcement instead, and the announcer never shows.
+    constexpr int Shown_Per_Text = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0) ? 0 : 1;
     struct Show_Counter : QObject {
         int Shown = 0;
         bool eventFilter(QObject *, QEvent *event) override
@@ -846,7 +848,7 @@ TEST_F(Keyboard_Game, What_Happens_Is_Announced)
     keys->Press_Control(f.tb_Level_1);
     keys->Press_Control(f.tb_Start);
     EXPECT_EQ(told(), "nowa gra, rozgrzewka, poziom 2");
-    EXPECT_EQ(shows.Shown, 1);
+    EXPECT_EQ(shows.Shown, Shown_Per_Text);
     QApplication::processEvents();
     EXPECT_TRUE(announcer->isHidden()) << "the announcer stays shown with no place on the screen";
     EXPECT_EQ(text(name_of(f.tb_Start)), "Zakończ grę");

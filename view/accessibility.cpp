@@ -340,8 +340,9 @@ private:
 };
 
 // The announcer: a widget of the notification role that is shown again with each new
-// text. Screen readers speak a notification when it shows; a changed name of a control
-// that has no focus they do not all speak.
+// text (before Qt 6.8, which announces it, see Say_Announcement). Screen readers speak a
+// notification when it shows; a changed name of a control that has no focus they do not
+// all speak.
 class Announcer : public QWidget {
 public:
     explicit Announcer(QWidget *parent) : QWidget(parent)
@@ -692,9 +693,19 @@ void T_Form::Announce(Told what, int place)
 
 void T_Form::Say_Announcement()
 {
-    // Shown again with its new text: that is what a screen reader speaks.
     auto *announcer = static_cast<Announcer *>(Announcer_Widget);
     announcer->Text = std::exchange(Pending_Announcement, QString());
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Qt 6.8 hands the words to the screen reader as an announcement, which it speaks as
+    // it comes. A notification shown and hidden at once is not spoken by the screen
+    // readers of its time: Orca 47 drops the showing for the hiding queued behind it.
+    if (QAccessible::isActive()) {
+        QAccessibleAnnouncementEvent said(this, announcer->Text); // from the window, which shows
+        QAccessible::updateAccessibility(&said);
+    }
+    return;
+#endif
+    // Shown again with its new text: that is what a screen reader speaks.
     announcer->hide();
     announcer->show();
     // Told as it showed; it is drawn nowhere, so it leaves what the screen holds again

@@ -484,7 +484,11 @@ QWidget *Keyboard_Play::Focused() const
 void Keyboard_Play::Tell_Focus()
 {
     QWidget *control = Focused();
-    if (!control || !QAccessible::isActive())
+    // Nothing is told of a window not yet on the screen (the rules, shown as it is made):
+    // a screen reader would take it for the active window before the window system says
+    // so, and then not say the window's title as it comes up (Orca 47 does not). The
+    // window tells the focus when it is activated.
+    if (!control || !control->isVisible() || !QAccessible::isActive())
         return;
     QAccessibleEvent focus(control, QAccessible::Focus);
     QAccessible::updateAccessibility(&focus);

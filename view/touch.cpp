@@ -93,7 +93,7 @@ bool Touch_Reach_Filter::eventFilter(QObject *watched, QEvent *event)
     if (target < 0)
         return false;
     QWidget *cell = shown[static_cast<std::size_t>(target)];
-    const QEvent::Type as = type == QEvent::MouseButtonDblClick && !T_Application::Second_Press_Of(cell)
+    const QEvent::Type as = type == QEvent::MouseButtonDblClick && !T_Application::Second_Press_Of(cell, mouse)
                                 ? QEvent::MouseButtonPress
                                 : type;
     Held = cell;

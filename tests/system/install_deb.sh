@@ -95,6 +95,7 @@ done
 # What the window needs without linking it.
 runtime_packages=(
     fonts-dejavu-core  # DejaVu Sans, drawn where Verdana is asked for
+    fonts-dejavu-extra # DejaVu Sans Condensed, the lettering of the buttons drawn at run time
     fonts-liberation   # Liberation Mono, drawn where Courier New is asked for
     qt6-wayland        # the platform plugin of a Wayland desktop
 )

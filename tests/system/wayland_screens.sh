@@ -165,7 +165,7 @@ window_active_on() {
     read -r x y _ <<<"$(rytm_colour_box "$shot" "$header_colour" "$output")"
     [ -n "$y" ] || return 1
     IFS=+ read -r _ ox oy <<<"$output"
-    dark=$(convert "$shot" -crop "$((300 * scale))x$((20 * scale))+$((ox + x + 250 * scale))+$((oy + y - 25 * scale))" +repage \
+    dark=$(convert "$shot" -alpha off -crop "$((300 * scale))x$((20 * scale))+$((ox + x + 250 * scale))+$((oy + y - 25 * scale))" +repage \
         -colorspace gray -threshold 50% -negate -format '%[fx:round(mean*w*h)]' info:)
     [ "$dark" -gt 0 ]
 }

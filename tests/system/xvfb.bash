@@ -299,14 +299,16 @@ rytm_screen_pixel_is() { [ "$(rytm_screen_pixel "$1" "$2")" = "$3" ]; }
 # How many pixels of a picture file are of one colour (#RRGGBB), within an area of it
 # (WxH+X+Y) when one is given.
 rytm_colour_pixels() {
-    convert "$1" ${3:+-crop "$3" +repage} -fill black +opaque "$2" -fill white -opaque "$2" \
+    # Without the alpha channel (weston 14's screenshots have one), which the mean
+    # would count as a quarter of every pixel.
+    convert "$1" -alpha off ${3:+-crop "$3" +repage} -fill black +opaque "$2" -fill white -opaque "$2" \
         -format '%[fx:round(mean*w*h)]' info:
 }
 
 # The box that holds every pixel of one colour (#RRGGBB) in a picture file, within an
 # area of it (WxH+X+Y) when one is given: x y width height, nothing when there is none.
 rytm_colour_box() {
-    convert "$1" ${3:+-crop "$3" +repage} -fill black +opaque "$2" -fill white -opaque "$2" -trim \
+    convert "$1" -alpha off ${3:+-crop "$3" +repage} -fill black +opaque "$2" -fill white -opaque "$2" -trim \
         -format '%X %Y %w %h' info: 2>/dev/null | tr -d +
 }
 
