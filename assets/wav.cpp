@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <memory>
 
 namespace rytm {
@@ -38,8 +39,11 @@ sf_count_t File_Seek(sf_count_t offset, int whence, void *file)
 {
     auto *m = static_cast<Memory_File *>(file);
     const sf_count_t base = whence == SEEK_CUR ? m->At : whence == SEEK_END ? m->Size : 0;
-    // Offsets come from the file's header: a wild one must not overflow.
-    if ((offset > 0 && base > m->Size - offset) || base + offset < 0)
+    // Offsets come from the file's header: a wild one must not overflow. Past the end is
+    // a place, as in a file on disk, where nothing is read: a seek refused there would
+    // leave the reader where it stood, and it would take the samples after a data chunk
+    // cut short for chunks of their own (a LIST of nearly 4 GiB among them).
+    if ((offset > 0 && base > std::numeric_limits<sf_count_t>::max() - offset) || base + offset < 0)
         return -1;
     m->At = base + offset;
     return m->At;

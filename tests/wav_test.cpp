@@ -72,6 +72,15 @@ QByteArray Samples16(std::initializer_list<int> values)
     return b;
 }
 
+// The 16-bit little-endian samples of some bytes, as the decoder gives them at the output rate.
+Pcm Samples_Of(const QByteArray &b)
+{
+    Pcm pcm;
+    for (qsizetype i = 0; i + 1 < b.size(); i += 2)
+        pcm.push_back(std::int16_t(quint8(b[i]) | quint8(b[i + 1]) << 8));
+    return pcm;
+}
+
 QByteArray Floats(std::initializer_list<float> values)
 {
     QByteArray b;
@@ -110,6 +119,10 @@ TEST(Wav, Decoding)
     const QByteArray mono16 = Samples16({1000, -1000, 32767, -32768});
     const QByteArray stereo8("\x80\x00\xFF\x40", 4);
     const QByteArray list = Chunk("LIST", QByteArray("odd", 3));
+    // Samples of a data chunk cut short that read as chunk headers, one a LIST of nearly
+    // 4 GiB: they are samples, and no reader may walk on through them.
+    const QByteArray samples_like_chunks =
+        Chunk("data", {}, 0xFFFFFFFFu) + Chunk("LIST", QByteArray(58, '\xff'), 0xFFFFFE00u);
     struct Case {
         const char *What;
         QByteArray File;
@@ -133,6 +146,9 @@ TEST(Wav, Decoding)
                                                      + Chunk("data", Samples16({5}))), {5}},
         {"data cut short: the whole frames there",
          Riff(Chunk("fmt ", Fmt(1, 2, 44100, 16)) + Chunk("data", Samples16({7, 9, 11}), 400)), {8}},
+        {"data cut short, whose samples read as chunks",
+         Riff(Chunk("fmt ", Fmt(1, 1, 44100, 16)) + Chunk("data", samples_like_chunks, 0xFFFFFFu)),
+         Samples_Of(samples_like_chunks)},
         {"not RIFF", QByteArray("RIFX") + Riff(Chunk("fmt ", Fmt(1, 1, 44100, 16)) + Chunk("data", mono16)).mid(4), {}},
         {"not WAVE", Riff(Chunk("fmt ", Fmt(1, 1, 44100, 16)) + Chunk("data", mono16)).replace("WAVE", "AVI "), {}},
         {"three channels", Riff(Chunk("fmt ", Fmt(1, 3, 44100, 16)) + Chunk("data", mono16)), {}},

@@ -4,6 +4,7 @@
 # decoder takes (integer and float samples, extensible header, rates to resample, mono
 # and stereo) and a few it must refuse or cut. The samples are drawn by this script.
 # Run by hand; the output is committed.
+import base64
 import math
 import os
 import struct
@@ -64,6 +65,13 @@ SEEDS = {
     'three-channels': pcm(16, 3, 44100, frames=8),
     # A LIST chunk announcing nearly 4 GiB in a small file: it once kept the decoder reading for minutes.
     'list-chunk-past-the-end': riff(chunk(b'LIST', b'\xff' * 58, declared=0xFFFFFF00)),
+    # Found by the fuzzer: samples of a data chunk cut short that read as chunks. A reader that
+    # could not seek past the end took them for chunks and walked on through a LIST of nearly
+    # 4 GiB, for minutes.
+    'samples-like-chunks': base64.b64decode(
+        'UklGRmQAAABXQVZFZm10IBAAAAABAAEAA0/oAAHoCAACAAADZGF0Yf///wBkYXRh/////0xJU1QA/v7/////////////'
+        '////////////////////Cf////f/////////////////////bv//////////////////////////////////////AAAA'
+        '///////////oCA=='),
 }
 
 os.makedirs(OUT, exist_ok=True)
