@@ -392,6 +392,10 @@ private:
     void Place_Content();
     // A maximise asked of the window takes the screen in full screen (view/full_screen.cpp).
     void Window_State_Changed(Qt::WindowState state);
+    // The window system has answered a maximise that waits to take the screen.
+    void Maximise_Answered();
+    // The window's size set free to fill the screen, its place kept to come back to.
+    void Free_Size();
     // Asks the window system for full screen or the window, and keeps the request until
     // the window system answers it.
     void Ask_Full_Screen(bool on);
@@ -421,6 +425,7 @@ private:
     qreal Zoom_Found;
     bool Full_Screen = false;
     bool Size_Back_Pending = false; // full screen is left, the window system has not said so yet
+    bool Maximise_Waits = false;    // a maximise asked by the window system waits for its answer
     std::optional<QPoint> Windowed_Place; // where the window stood before it filled the screen
     std::vector<Qt::WindowState> Unanswered_Requests; // states asked of the window system, oldest first
     QPointer<QScreen> Shown_On;                       // the screen the window stood on, watched

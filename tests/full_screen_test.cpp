@@ -122,8 +122,10 @@ TEST(FullScreen, GivesBackTheWindowAsItWas)
 }
 
 // A maximise asked of the window, as a title bar's button asks it, takes the screen as F11
-// does, at once: before the window system answers, which on Wayland must not find a
-// maximised window of a fixed size. F11 gives back the window of its size, not maximised.
+// does, once the window system has answered it: asked before, the full screen would be
+// asked over a maximise the compositor keeps and gives back when it ends. Until then the
+// window's size is free, for a compositor that tells it is maximised. F11 gives back the
+// window of its size, not maximised.
 TEST(FullScreen, MaximiseTakesTheScreen)
 {
     T_Form form;
@@ -133,7 +135,9 @@ TEST(FullScreen, MaximiseTakesTheScreen)
     const QSize window = form.size();
 
     form.windowHandle()->setWindowStates(Qt::WindowMaximized);
-    EXPECT_TRUE(form.Is_Full_Screen());
+    EXPECT_FALSE(form.Is_Full_Screen()) << "full screen asked before the maximise is answered";
+    EXPECT_NE(form.minimumSize(), form.maximumSize()) << "the window's size is free to be maximised";
+    EXPECT_TRUE(wait_for([&] { return form.Is_Full_Screen(); }));
     EXPECT_TRUE(wait_for([&] { return form.size() == screen->geometry().size(); }));
     EXPECT_EQ(form.p_Game->pos(), Centre_Offset(form.size(), form.p_Game->size()));
 

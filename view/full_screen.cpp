@@ -16,6 +16,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 namespace rytm {
 
@@ -61,11 +62,8 @@ void T_Form::Set_Full_Screen(bool on)
     if (on == Full_Screen)
         return;
     if (on) {
-        // Where the window stands, read before the window system or the zoom moves it.
-        if (isVisible() && !isFullScreen() && !Size_Back_Pending)
-            Windowed_Place = pos();
-        setMinimumSize(0, 0);
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        Free_Size();
+        Maximise_Waits = false;
         // Asked of the window system first, so that what it keeps to give back is the
         // window as it stands, before the zoom grows it.
         Ask_Full_Screen(true);
@@ -75,6 +73,15 @@ void T_Form::Set_Full_Screen(bool on)
         Ask_Full_Screen(false);
         Follow_Full_Screen(false, false);
     }
+}
+
+void T_Form::Free_Size()
+{
+    // Where the window stands, read before the window system or the zoom moves it.
+    if (isVisible() && !isFullScreen() && !Size_Back_Pending && !Maximise_Waits)
+        Windowed_Place = pos();
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
 
 void T_Form::Ask_Full_Screen(bool on)
@@ -236,6 +243,8 @@ void T_Form::changeEvent(QEvent *event)
         Unanswered_Requests.erase(Unanswered_Requests.begin(), answer + 1);
         if (!full && !maximised)
             Left_Full_Screen();
+        else if (!full)
+            Maximise_Answered();
         return;
     }
     if (full && !Full_Screen)
@@ -261,21 +270,38 @@ void T_Form::Window_State_Changed(Qt::WindowState state)
     // The window's size is fixed, yet a title bar may offer to maximise it all the same
     // (Qt's own on Wayland draws the button for every window) and a window manager may
     // maximise it on a double click. The one way the game grows is full screen, so a
-    // maximise takes it, as F11 does; F11 gives the window back. It is asked for at
-    // once, while the maximise is still only asked for: a Wayland compositor told first
-    // that the window is maximised would close the connection of a window that keeps
-    // its fixed size.
+    // maximise takes it, as F11 does; F11 gives the window back.
     if (state != Qt::WindowMaximized)
         return;
     const auto answer = std::find(Unanswered_Requests.begin(), Unanswered_Requests.end(), Qt::WindowMaximized);
     if (answer != Unanswered_Requests.end()) {
         Unanswered_Requests.erase(Unanswered_Requests.begin(), answer + 1);
+        Maximise_Answered();
         return;
     }
-    if (Full_Screen)
+    if (Full_Screen || Maximise_Waits)
         return;
-    if (Window_System_Answers_Requests())
-        Unanswered_Requests.push_back(Qt::WindowMaximized);
+    // An X11 window manager tells only the maximise it has made: the screen is taken.
+    if (!Window_System_Answers_Requests()) {
+        Set_Full_Screen(true);
+        return;
+    }
+    // A compositor keeps the maximise under a full screen asked before its answer, and
+    // gives it back when full screen ends (weston 14, which drops a request to
+    // unmaximise a window while it is full screen): the maximise would take the screen
+    // again at each F11. So the screen is asked for once the maximise is answered, when
+    // the toolkit asks with it that the window be no longer maximised, and the
+    // window's size is free meanwhile: a window of a fixed size that the compositor
+    // has told it is maximised would lose its connection.
+    Unanswered_Requests.push_back(Qt::WindowMaximized);
+    Free_Size();
+    Maximise_Waits = true;
+}
+
+void T_Form::Maximise_Answered()
+{
+    if (!std::exchange(Maximise_Waits, false) || Full_Screen)
+        return;
     Set_Full_Screen(true);
 }
 
