@@ -703,14 +703,14 @@ void T_Form::Say_Announcement()
         QAccessibleAnnouncementEvent said(this, announcer->Text); // from the window, which shows
         QAccessible::updateAccessibility(&said);
     }
-    return;
-#endif
+#else
     // Shown again with its new text: that is what a screen reader speaks.
     announcer->hide();
     announcer->show();
     // Told as it showed; it is drawn nowhere, so it leaves what the screen holds again
     // once that has been said (its text stays for a screen reader that asks after it).
     QMetaObject::invokeMethod(announcer, [announcer] { announcer->hide(); }, Qt::QueuedConnection);
+#endif
 }
 
 QString T_Form::Announced() const
