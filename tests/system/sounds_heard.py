@@ -71,8 +71,7 @@ def main(argv):
         rise = k
         while rise > 0 and levels[rise - 1] >= LOUD / 32:
             rise -= 1
-        k = rise
-        at = k * frame
+        at = rise * frame
         best, best_like = "?", LIKE
         for name, wav in files.items():
             head = wav[:width]
