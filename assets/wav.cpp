@@ -76,8 +76,8 @@ struct Close_Sound {
 // libsndfile reads on through the chunks a header announces, however far past the end
 // of the bytes they reach: a LIST chunk of nearly 4 GiB in a 78-byte file kept it
 // reading for minutes, and the sound thread with it. So the chunks are walked here
-// first: a RIFF WAVE file whose chunks all end within its bytes, but for the samples,
-// which may be cut short (the whole frames there are played).
+// first, those after the samples too: a RIFF WAVE file whose chunks all end within its
+// bytes, but for the samples, which may be cut short (the whole frames there are played).
 bool Chunks_Within(const QByteArray &b)
 {
     constexpr qsizetype Riff_Header = 12;
@@ -85,17 +85,18 @@ bool Chunks_Within(const QByteArray &b)
     if (b.size() < Riff_Header || std::memcmp(b.constData(), "RIFF", 4) != 0
         || std::memcmp(b.constData() + 8, "WAVE", 4) != 0)
         return false;
+    bool found_data = false;
     for (qsizetype at = Riff_Header; at + Chunk_Header <= b.size();) {
         const auto *header = reinterpret_cast<const unsigned char *>(b.constData() + at);
         const quint64 size = quint64(header[4]) | quint64(header[5]) << 8 | quint64(header[6]) << 16
                              | quint64(header[7]) << 24;
-        if (std::memcmp(header, "data", 4) == 0)
-            return true;
+        const bool data = std::memcmp(header, "data", 4) == 0;
+        found_data = found_data || data;
         if (size > quint64(b.size() - at - Chunk_Header))
-            return false;
+            return data; // only the samples may be cut short, and nothing follows them then
         at += Chunk_Header + qsizetype(size) + qsizetype(size & 1); // chunks are padded to even sizes
     }
-    return false;
+    return found_data;
 }
 
 bool Is_Wav(int format)

@@ -72,6 +72,12 @@ SEEDS = {
         'UklGRmQAAABXQVZFZm10IBAAAAABAAEAA0/oAAHoCAACAAADZGF0Yf///wBkYXRh/////0xJU1QA/v7/////////////'
         '////////////////////Cf////f/////////////////////bv//////////////////////////////////////AAAA'
         '///////////oCA=='),
+    # Found by the fuzzer too: a LIST of nearly 4 GiB after the samples, which the reader
+    # walked on to once it had seeked past them.
+    'list-chunk-after-the-samples': base64.b64decode(
+        'UklGRnQAAABXQVZFTElTVAcAAABJTkZPb2RkAGZtdCAQAAAAAQABAEAfAACAPgAAAgAQAGRhdGFAAAAAAACiISEhISEhISEh'
+        'ISEhISEhISEcAAAAAAAAACEhISEhIUshIUkh//9fgAgACzEhISEhIVJJRkZ0AAAAV0FWRUxJU1QH////////////////////'
+        '/////////////////////////////////////////////////////+////8AAABJTkZPb2RkACEhSSH//18sgAAACzIC'),
 }
 
 os.makedirs(OUT, exist_ok=True)
